@@ -121,13 +121,15 @@ void Doodle::Stroke(const Path& path, float wobble) {
   if (pts.size() < 15 && pts.size() >= 2) pts = Resample(pts, 15);
   // Smooth drift: two slow sine waves with random phase, like a hand that is not quite steady.
   float ph1 = R(0, 2 * kPi), ph2 = R(0, 2 * kPi), f1 = R(1.0f, 2.5f), f2 = R(2.0f, 4.0f);
+  // Short strokes wobble less, or they look like zigzags.
+  wobble *= std::min(1.0f, Length(pts) * _scale / 80.0f);
   float cs = std::cos(_tilt * kPi / 180.0f), sn = std::sin(_tilt * kPi / 180.0f);
   Path out;
   out.reserve(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) {
     float u = pts.size() == 1 ? 0 : static_cast<float>(i) / static_cast<float>(pts.size() - 1);
-    float dx = wobble * (std::sin(ph1 + f1 * u * 2 * kPi) + 0.3f * R(-1, 1));
-    float dy = wobble * (std::sin(ph2 + f2 * u * 2 * kPi) + 0.3f * R(-1, 1));
+    float dx = wobble * (std::sin(ph1 + f1 * u * 2 * kPi) + 0.08f * R(-1, 1));
+    float dy = wobble * (std::sin(ph2 + f2 * u * 2 * kPi) + 0.08f * R(-1, 1));
     float x = (pts[i].x - 128) * _scale, y = (pts[i].y - 128) * _scale;
     float rx = x * cs - y * sn + _centre.x + dx, ry = x * sn + y * cs + _centre.y + dy;
     out.push_back({std::clamp(rx, 0.0f, 255.0f), std::clamp(ry, 0.0f, 255.0f)});

@@ -1,7 +1,9 @@
 // drawguess-doodles: writes the game's own drawings as a raw drawings file (a JSON array of records
 // in the public dataset's layout), which `drawguess-author convert` turns into the drawings file.
 //
-//   drawguess-doodles [--per-word N] [--seed S] [--only WORD] -o raw.json
+//   drawguess-doodles [--per-word N] [--seed S] [--only WORD[,WORD...]] [--svg SHEET.svg] -o raw.json
+//
+// --svg writes a contact sheet (one row a word) to look at; `convert SHEET.svg SHEET.png` makes a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,15 +11,50 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
 #include "doodle.h"
 
+namespace {
+using SheetRow = std::pair<std::string, std::vector<std::vector<doodle::Path>>>;
+
+bool WriteSheet(const std::string& path, const std::vector<SheetRow>& rows) {
+  const int cell = 200, label = 150;
+  size_t cols = 0;
+  for (const SheetRow& r : rows) cols = std::max(cols, r.second.size());
+  std::ofstream f(path);
+  if (!f) return false;
+  f << "<svg xmlns='http://www.w3.org/2000/svg' width='" << label + cols * cell << "' height='"
+    << rows.size() * cell << "'><rect width='100%' height='100%' fill='white'/>\n";
+  for (size_t r = 0; r < rows.size(); ++r) {
+    f << "<text x='8' y='" << r * cell + cell / 2 << "' font-size='24' font-family='DejaVu Sans'>"
+      << rows[r].first << "</text>\n";
+    for (size_t c = 0; c < rows[r].second.size(); ++c) {
+      float ox = static_cast<float>(label + c * cell), oy = static_cast<float>(r * cell);
+      f << "<rect x='" << ox + 2 << "' y='" << oy + 2 << "' width='" << cell - 4 << "' height='"
+        << cell - 4 << "' fill='none' stroke='#ccc'/>\n";
+      for (const doodle::Path& s : rows[r].second[c]) {
+        f << "<polyline fill='none' stroke='black' stroke-width='3' stroke-linecap='round' "
+             "stroke-linejoin='round' points='";
+        for (const doodle::Pt& p : s)
+          f << ox + 8 + p.x * (cell - 16) / 255.0f << "," << oy + 8 + (255 - p.y) * (cell - 16) / 255.0f << " ";
+        f << "'/>\n";
+      }
+    }
+  }
+  f << "</svg>\n";
+  return true;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   int perWord = 8;
   uint32_t seed = 1;
-  std::string out, only;
+  std::string out, only, svgPath;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -30,7 +67,8 @@ int main(int argc, char** argv) {
     if (a == "-o") out = next();
     else if (a == "--per-word") perWord = std::atoi(next().c_str());
     else if (a == "--seed") seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
-    else if (a == "--only") only = next();
+    else if (a == "--only") only = "," + next() + ",";
+    else if (a == "--svg") svgPath = next();
     else {
       std::cerr << "drawguess-doodles: unknown argument " << a << "\n";
       return 2;
@@ -42,17 +80,20 @@ int main(int argc, char** argv) {
   }
 
   nlohmann::json records = nlohmann::json::array();
+  std::vector<std::pair<std::string, std::vector<std::vector<doodle::Path>>>> sheetRows;
   std::set<std::string> seen;
   for (const doodle::WordEntry& entry : doodle::Registry()) {
     if (!seen.insert(entry.word).second) {
       std::cerr << "drawguess-doodles: word registered twice: " << entry.word << "\n";
       return 1;
     }
-    if (!only.empty() && entry.word != only) continue;
+    if (!only.empty() && only.find("," + entry.word + ",") == std::string::npos) continue;
+    sheetRows.push_back({entry.word, {}});
     for (int v = 0; v < perWord; ++v) {
       doodle::Doodle d(seed * 7919u + static_cast<uint32_t>(std::hash<std::string>{}(entry.word) % 100000u) * 31u +
                        static_cast<uint32_t>(v));
       entry.draw(d, v);
+      sheetRows.back().second.push_back(d.Strokes());
       nlohmann::json strokes = nlohmann::json::array();
       for (const doodle::Path& s : d.Strokes()) {
         nlohmann::json xs = nlohmann::json::array(), ys = nlohmann::json::array();
@@ -70,6 +111,10 @@ int main(int argc, char** argv) {
                          {"recognized", true},
                          {"drawing", strokes}});
     }
+  }
+  if (!svgPath.empty() && !WriteSheet(svgPath, sheetRows)) {
+    std::cerr << "drawguess-doodles: cannot write " << svgPath << "\n";
+    return 1;
   }
   std::ofstream f(out);
   if (!f) {
