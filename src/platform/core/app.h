@@ -1,0 +1,80 @@
+// App: the world of one run and its frame loop.
+//
+// One frame, always in this order:
+//   1. time advances (game time only when not paused)
+//   2. input stage (pointer and key events reach their handlers)
+//   3. Start of components that have not started, then Update
+//   4. routines whose wait is over
+//   5. tweens
+//   6. LateUpdate
+//   7. end-of-frame routines
+//   8. safe point: deferred destroys, then a due scene load
+//   9. render stage
+// While paused only steps 1, 2 and 9 run, so game time and every game-time wait stand still.
+// Exactly one App exists at a time; tests make their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene_manager.h"
+
+class Component;
+class GameObject;
+
+class App {
+ public:
+  enum class Stage { Input, Tweens, Render };
+
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Get() { return *_current; }
+  static App* Current() { return _current; }
+
+  void Step(double realDelta);
+  // Runs `frames` frames of `step` seconds each (headless and tests).
+  void Run(int frames, double step = 1.0 / 60.0);
+  void RunSeconds(double seconds, double step = 1.0 / 60.0);
+
+  void SetStage(Stage stage, std::function<void()> fn);
+  void SetPaused(bool paused);  // OnApplicationPause to every component
+  void SetFocus(bool focused);  // OnApplicationFocus to every component
+  bool paused() const;
+
+  void Quit() { _quit = true; }
+  bool quitRequested() const { return _quit; }
+  int targetFrameRate = 60;
+
+  SceneManager& scenes() { return _scenes; }
+  RoutineScheduler& routines() { return _routines; }
+  size_t componentCount() const { return _liveComponents; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Construction;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void FlushConstruction();
+  void DestroyPending();
+  void ForEachLive(const std::function<void(Component&)>& fn);
+
+  static inline App* _current = nullptr;
+  SceneManager _scenes;
+  RoutineScheduler _routines;
+  std::vector<Component*> _components;  // creation order; nullptr where one was destroyed
+  size_t _liveComponents = 0;
+  std::vector<Component*> _constructing;
+  int _constructionDepth = 0;
+  std::vector<Ref<GameObject>> _destroyObjects;
+  std::vector<Ref<Component>> _destroyComponents;
+  std::function<void()> _input, _tweens, _render;
+  bool _quit = false;
+};
