@@ -4,6 +4,8 @@
 
 #include "platform/core/game_object.h"
 
+Scene::Scene(std::string name) : _name(std::move(name)) {}
+
 Scene::~Scene() { DestroyAll(); }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {

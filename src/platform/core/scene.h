@@ -10,7 +10,7 @@ class GameObject;
 
 class Scene {
  public:
-  explicit Scene(std::string name) : _name(std::move(name)) {}
+  explicit Scene(std::string name);
   ~Scene();
 
   const std::string& name() const { return _name; }

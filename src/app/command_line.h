@@ -1,0 +1,25 @@
+// The program's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool autoplay = false;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string userDir;
+  long frames = -1;  // -1: until the program quits
+  std::string scene;
+  std::string screenshot;
+  double seconds = 0;  // with --screenshot: how long the scene plays first
+  std::string country;
+
+  // Fills `out` or returns a one-line error.
+  static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);
+  static const char* Usage();
+};

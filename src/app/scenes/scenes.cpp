@@ -1,0 +1,12 @@
+#include "app/scenes/scenes.h"
+
+#include "platform/core/scene_manager.h"
+
+namespace scenes {
+void RegisterAll(SceneManager& manager) {
+  manager.Register(kSplash, [](Scene&) { BuildSplash(); });
+  manager.Register(kLoading, [](Scene&) { BuildLoading(); });
+  manager.Register(kMenu, [](Scene&) { BuildMenu(); });
+  manager.Register(kGame, [](Scene&) { BuildGame(); });
+}
+}  // namespace scenes
