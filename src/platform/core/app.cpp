@@ -46,6 +46,8 @@ void App::Step(double realDelta) {
     for (size_t i = 0; i < n; ++i)
       if (Component* c = _components[i]; c && c->_enableCalled && c->_started) c->LateUpdate();
     _routines.Step(RoutineScheduler::Phase::EndOfFrame);
+  } else if (_tweens) {
+    _tweens();  // real-time tweens keep moving while paused; game-time ones stand still
   }
   DestroyPending();
   _scenes.PerformPendingLoad();

@@ -10,7 +10,8 @@
 //   7. end-of-frame routines
 //   8. safe point: deferred destroys, then a due scene load
 //   9. render stage
-// While paused only steps 1, 2 and 9 run, so game time and every game-time wait stand still.
+// While paused only steps 1, 2, 5 and 9 run, so game time and every game-time wait stand still
+// (the tween step then moves only real-time tweens).
 // Exactly one App exists at a time; tests make their own.
 #pragma once
 
