@@ -1,36 +1,125 @@
 #include "app/game_program.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
 
 #include "app/scenes/scenes.h"
+#include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/app_paths.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+}  // namespace
+
+const char* GameProgram::FirstScene() const {
+  return _cmd.scene.empty() ? scenes::kSplash : _cmd.scene.c_str();
 }
 
-const char* GameProgram::FirstScene() const { return _cmd.scene.empty() ? scenes::kSplash : _cmd.scene.c_str(); }
-
-int GameProgram::Run() {
-  App app;
+bool GameProgram::SetUp(App& app) {
+  if (!_cmd.dataDir.empty()) AppPaths::SetDataDir(_cmd.dataDir);
+  if (!_cmd.userDir.empty()) AppPaths::SetUserDir(_cmd.userDir);
+  Log::SetFolder(AppPaths::UserDir().string());
+  PlayerPrefs::Open(AppPaths::UserDir() / PlayerPrefs::kFileName);
   Random::InitState(_cmd.seed.value_or(0x5EED));
   scenes::RegisterAll(app.scenes());
   if (!app.scenes().Has(FirstScene())) {
     std::fprintf(stderr, "drawguess: no scene named '%s'\n", FirstScene());
-    return 2;
+    return false;
   }
   app.scenes().LoadScene(FirstScene());
-  return RunHeadless(app);
+  return true;
+}
+
+int GameProgram::Run() {
+  if (!_cmd.screenshot.empty()) {
+    App app;
+    Audio::Init(true);
+    return SetUp(app) ? RunScreenshot(app) : 2;
+  }
+  if (!_cmd.headless && !HasDisplay()) {
+    std::fprintf(stderr, "drawguess: no display here, so the headless autoplay demo runs instead\n");
+    _cmd.headless = true;
+    _cmd.autoplay = true;
+  }
+  App app;
+  Audio::Init(_cmd.headless);
+  if (!SetUp(app)) return 2;
+  int code = _cmd.headless ? RunHeadless(app) : RunWindow(app);
+  PlayerPrefs::Save();
+  Audio::Shutdown();
+  return code;
 }
 
 int GameProgram::RunHeadless(App& app) {
   long frame = 0;
-  while (!app.quitRequested() && (_cmd.frames < 0 || frame < _cmd.frames)) {
+  while (!app.quitRequested() && FramesLeft(frame)) {
     app.Step(kFixedStep);
     ++frame;
   }
   Log::Info("Stopped after " + std::to_string(frame) + " frames");
+  return 0;
+}
+
+int GameProgram::RunWindow(App& app) {
+  std::unique_ptr<Renderer> window = Renderer::CreateWindow();
+  if (!window) {
+    std::fprintf(stderr, "drawguess: the window could not open; running headless instead\n");
+    return RunHeadless(app);
+  }
+  Renderer::SetActive(window.get());
+  RenderPipeline pipeline;
+  pipeline.Install(app);
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  long frame = 0;
+  while (!app.quitRequested() && FramesLeft(frame)) {
+    auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    app.Step(std::min(dt, 0.1));  // a long stall (a dragged window) must not jump the clock
+    ++frame;
+    // Present may not wait for the display; keep to the target rate either way.
+    auto budget = std::chrono::duration<double>(1.0 / std::max(1, app.targetFrameRate));
+    auto spent = Clock::now() - now;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+  }
+  app.SetStage(App::Stage::Render, nullptr);
+  Renderer::SetActive(nullptr);
+  return 0;
+}
+
+int GameProgram::RunScreenshot(App& app) {
+  std::unique_ptr<Renderer> offscreen = Renderer::CreateOffscreen();
+  if (!offscreen) {
+    std::fprintf(stderr, "drawguess: the software renderer could not start\n");
+    return 1;
+  }
+  Renderer::SetActive(offscreen.get());
+  RenderPipeline pipeline;
+  const long frames = std::max(1L, static_cast<long>(_cmd.seconds / kFixedStep + 0.5));
+  for (long i = 0; i < frames && !app.quitRequested(); ++i) app.Step(kFixedStep);
+  bool ok = pipeline.Screenshot(_cmd.screenshot);
+  Renderer::SetActive(nullptr);
+  if (!ok) {
+    std::fprintf(stderr, "drawguess: could not write %s\n", _cmd.screenshot.c_str());
+    return 1;
+  }
+  std::printf("%s\n", _cmd.screenshot.c_str());
   return 0;
 }
