@@ -67,7 +67,12 @@ int main(int argc, char** argv) {
     if (a == "-o") out = next();
     else if (a == "--per-word") perWord = std::atoi(next().c_str());
     else if (a == "--seed") seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
-    else if (a == "--only") only = "," + next() + ",";
+    else if (a == "--only") {
+      // Commas at both ends let one find() match whole words only.
+      only = next();
+      only.insert(only.begin(), ',');
+      only.push_back(',');
+    }
     else if (a == "--svg") svgPath = next();
     else {
       std::cerr << "drawguess-doodles: unknown argument " << a << "\n";
@@ -87,7 +92,9 @@ int main(int argc, char** argv) {
       std::cerr << "drawguess-doodles: word registered twice: " << entry.word << "\n";
       return 1;
     }
-    if (!only.empty() && only.find("," + entry.word + ",") == std::string::npos) continue;
+    std::string needle = ",";
+    needle.append(entry.word).append(",");
+    if (!only.empty() && only.find(needle) == std::string::npos) continue;
     sheetRows.push_back({entry.word, {}});
     for (int v = 0; v < perWord; ++v) {
       doodle::Doodle d(seed * 7919u + static_cast<uint32_t>(std::hash<std::string>{}(entry.word) % 100000u) * 31u +
