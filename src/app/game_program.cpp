@@ -13,9 +13,12 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/render_pipeline.h"
+#include "platform/sdk/analytics_service.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/sdl_event_source.h"
 
 namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
@@ -36,6 +39,7 @@ bool GameProgram::SetUp(App& app) {
   if (!_cmd.userDir.empty()) AppPaths::SetUserDir(_cmd.userDir);
   Log::SetFolder(AppPaths::UserDir().string());
   PlayerPrefs::Open(AppPaths::UserDir() / PlayerPrefs::kFileName);
+  AnalyticsService::Open(AnalyticsService::DefaultFile());
   Random::InitState(_cmd.seed.value_or(0x5EED));
   scenes::RegisterAll(app.scenes());
   if (!app.scenes().Has(FirstScene())) {
@@ -49,6 +53,7 @@ bool GameProgram::SetUp(App& app) {
 int GameProgram::Run() {
   if (!_cmd.screenshot.empty()) {
     App app;
+    EventSystem events(&app);
     Audio::Init(true);
     return SetUp(app) ? RunScreenshot(app) : 2;
   }
@@ -58,6 +63,7 @@ int GameProgram::Run() {
     _cmd.autoplay = true;
   }
   App app;
+  EventSystem events(&app);
   Audio::Init(_cmd.headless);
   if (!SetUp(app)) return 2;
   int code = _cmd.headless ? RunHeadless(app) : RunWindow(app);
@@ -85,6 +91,7 @@ int GameProgram::RunWindow(App& app) {
   Renderer::SetActive(window.get());
   RenderPipeline pipeline;
   pipeline.Install(app);
+  SdlEventSource input(*EventSystem::current(), app);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   long frame = 0;

@@ -8,5 +8,6 @@ void RegisterAll(SceneManager& manager) {
   manager.Register(kLoading, [](Scene&) { BuildLoading(); });
   manager.Register(kMenu, [](Scene&) { BuildMenu(); });
   manager.Register(kGame, [](Scene&) { BuildGame(); });
+  manager.Register(kGallery, [](Scene&) { BuildGallery(); });
 }
 }  // namespace scenes

@@ -8,6 +8,7 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kMenu = "Menu";
 inline constexpr const char* kGame = "Game";
+inline constexpr const char* kGallery = "Gallery";
 
 void RegisterAll(SceneManager& manager);
 
@@ -15,4 +16,5 @@ void BuildSplash();
 void BuildLoading();
 void BuildMenu();
 void BuildGame();
+void BuildGallery();
 }  // namespace scenes

@@ -1,0 +1,16 @@
+#include "drawing/draw_data.h"
+
+#include <utility>
+
+#include "drawing/word_text.h"
+
+DrawData::DrawData(JsonDrawData&& raw)
+    : key_id(std::move(raw.key_id)),
+      word(WordText::Upper(raw.word)),
+      countrycode(std::move(raw.countrycode)),
+      recognized(raw.recognized) {
+  drawing.reserve(raw.drawing.size());
+  for (std::vector<std::vector<float>>& stroke : raw.drawing) {
+    drawing.emplace_back(std::move(stroke));
+  }
+}

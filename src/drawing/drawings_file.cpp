@@ -1,0 +1,393 @@
+#include "drawing/drawings_file.h"
+
+#include <simdjson.h>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <utility>
+
+#include "drawing/text_place.h"
+#include "drawing/word_text.h"
+
+namespace od = simdjson::ondemand;
+
+namespace {
+
+// [SECTION] Reading: simdjson On-Demand straight into the table, with no tree in between.
+
+class FileParser {
+ public:
+  FileParser(std::string_view text, std::string_view source) : _text(text), _source(source) {}
+
+  ReadResult<DrawingsTable> Run(simdjson::padded_string_view input) {
+    od::parser parser;
+    DrawingsTable table;
+    if (auto e = parser.iterate(input).get(_doc)) {
+      Fail(e, "a JSON object of words");
+    } else {
+      _iterating = true;
+      if (ReadWords(table) && !AtEnd()) {
+        Fail(simdjson::TRAILING_CONTENT, "nothing after the object of words");
+      }
+    }
+    if (!_error.empty()) return ReadResult<DrawingsTable>::Fail(std::move(_error));
+    return ReadResult<DrawingsTable>::Ok(std::move(table));
+  }
+
+ private:
+  bool ReadWords(DrawingsTable& table) {
+    od::object root;
+    if (auto e = _doc.get_object().get(root)) return Fail(e, "a JSON object of words");
+    for (auto item : root) {
+      od::field field;
+      std::string_view word;
+      if (auto e = std::move(item).get(field)) return Fail(e, "a word");
+      if (auto e = field.unescaped_key().get(word)) return Fail(e, "a word");
+      _word.assign(word);
+      _drawing = -1, _stroke = -1, _member = {};
+      std::vector<DrawData> drawings;
+      if (!ReadDrawings(field.value(), drawings)) return false;
+      _drawing = -1;
+      if (drawings.empty()) return Fail(simdjson::SUCCESS, "at least one drawing");
+      if (!table.Insert(_word, std::move(drawings))) {
+        return Fail(simdjson::SUCCESS, "each word once; this one is there twice");
+      }
+    }
+    _word.clear();
+    return true;
+  }
+
+  // This simdjson has no document::at_end(): at the end there is no current location.
+  bool AtEnd() {
+    const char* at = nullptr;
+    return _doc.current_location().get(at) == simdjson::OUT_OF_BOUNDS;
+  }
+
+  bool ReadDrawings(od::value value, std::vector<DrawData>& out) {
+    od::array array;
+    if (auto e = value.get_array().get(array)) return Fail(e, "an array of drawings");
+    for (auto item : array) {
+      ++_drawing;
+      _stroke = -1, _member = {};
+      od::object object;
+      if (auto e = item.get_object().get(object)) return Fail(e, "a drawing object");
+      if (!ReadDrawing(object, out.emplace_back())) return false;
+    }
+    return true;
+  }
+
+  bool ReadDrawing(od::object object, DrawData& d) {
+    for (auto item : object) {
+      od::field field;
+      if (auto e = std::move(item).get(field)) return Fail(e, "a member of the drawing");
+      const od::raw_json_string key = field.key();
+      od::value& v = field.value();
+      bool ok = true;
+      if (key == "drawing") {
+        ok = ReadStrokes(v, d.drawing);
+      } else if (key == "key_id") {
+        ok = ReadText(v, "key_id", d.key_id);
+      } else if (key == "word") {
+        ok = ReadText(v, "word", d.word);
+      } else if (key == "countrycode") {
+        ok = ReadText(v, "countrycode", d.countrycode);
+      } else if (key == "recognized") {
+        _member = "recognized";
+        if (auto e = v.get_bool().get(d.recognized)) ok = Fail(e, "true or false");
+      }
+      if (!ok) return false;
+    }
+    _member = {};
+    return true;
+  }
+
+  bool ReadStrokes(od::value& value, std::vector<StrokeData>& out) {
+    od::array array;
+    _member = "drawing";
+    out.clear();
+    if (auto e = value.get_array().get(array)) return Fail(e, "an array of strokes");
+    for (auto item : array) {
+      ++_stroke;
+      _member = {};
+      od::object object;
+      if (auto e = item.get_object().get(object)) return Fail(e, "a stroke object");
+      if (!ReadStroke(object, out.emplace_back())) return false;
+    }
+    _stroke = -1;
+    return true;
+  }
+
+  bool ReadStroke(od::object object, StrokeData& s) {
+    for (auto item : object) {
+      od::field field;
+      if (auto e = std::move(item).get(field)) return Fail(e, "a member of the stroke");
+      const od::raw_json_string key = field.key();
+      od::value& v = field.value();
+      bool ok = true;
+      if (key == "x") {
+        ok = ReadNumbers(v, "x", s.x);
+      } else if (key == "y") {
+        ok = ReadNumbers(v, "y", s.y);
+      } else if (key == "t") {
+        ok = ReadTimes(v, s.t);
+      } else if (key == "color") {
+        ok = ReadColor(v, s.color);
+      }
+      if (!ok) return false;
+    }
+    _member = {};
+    return CheckLengths(s);
+  }
+
+  // Every consumer walks x and y side by side: unequal lists would read past the end.
+  bool CheckLengths(const StrokeData& s) {
+    const size_t n = s.x.size();
+    if (s.y.size() != n) {
+      return Fail(simdjson::SUCCESS, "as many y values as x values (" + std::to_string(n) +
+                                         "), not " + std::to_string(s.y.size()));
+    }
+    if (s.t && !s.t->empty() && s.t->size() != n) {
+      return Fail(simdjson::SUCCESS, "no t values or as many as x values (" + std::to_string(n) +
+                                         "), not " + std::to_string(s.t->size()));
+    }
+    return true;
+  }
+
+  bool ReadNumbers(od::value& value, std::string_view member, std::vector<float>& out) {
+    _member = member;
+    od::array array;
+    if (auto e = value.get_array().get(array)) return Fail(e, "an array of numbers");
+    // Gathered in one reused buffer, so each list costs a single allocation of its exact size.
+    _numbers.clear();
+    for (auto item : array) {
+      double d = 0;
+      if (auto e = item.get_double().get(d)) return Fail(e, "a number");
+      if (!(std::fabs(d) <= FLT_MAX)) {
+        return Fail(simdjson::SUCCESS, "a number within float range");
+      }
+      _numbers.push_back(static_cast<float>(d));
+    }
+    out.assign(_numbers.begin(), _numbers.end());
+    return true;
+  }
+
+  bool ReadTimes(od::value& value, std::optional<std::vector<float>>& t) {
+    _member = "t";
+    bool null = false;
+    if (auto e = value.is_null().get(null)) return Fail(e, "an array of numbers or null");
+    if (null) {
+      t.reset();
+      return true;
+    }
+    if (!t) t.emplace();
+    return ReadNumbers(value, "t", *t);
+  }
+
+  bool ReadColor(od::value& value, int32_t& color) {
+    _member = "color";
+    int64_t c = 0;
+    if (auto e = value.get_int64().get(c)) return Fail(e, "a whole number");
+    if (c < INT32_MIN || c > INT32_MAX) return Fail(simdjson::SUCCESS, "a 32-bit whole number");
+    color = static_cast<int32_t>(c);
+    return true;
+  }
+
+  bool ReadText(od::value& value, std::string_view member, std::string& out) {
+    _member = member;
+    bool null = false;
+    if (auto e = value.is_null().get(null)) return Fail(e, "a string or null");
+    if (null) {
+      out.clear();
+      return true;
+    }
+    std::string_view s;
+    if (auto e = value.get_string().get(s)) return Fail(e, "a string or null");
+    out.assign(s);
+    return true;
+  }
+
+  // `code` SUCCESS: the JSON is sound but does not say what a drawings file must.
+  bool Fail(simdjson::error_code code, const std::string& expected) {
+    std::string msg(_source);
+    msg += ": " + Place() + ": ";
+    const std::string where = Where();
+    if (!where.empty()) msg += where + ": ";
+    if (code == simdjson::SUCCESS || code == simdjson::INCORRECT_TYPE ||
+        code == simdjson::TRAILING_CONTENT) {
+      msg += "expected " + expected;
+    } else if (code == simdjson::NUMBER_OUT_OF_RANGE || code == simdjson::NUMBER_ERROR) {
+      msg += "expected " + expected + " (" + simdjson::error_message(code) + ")";
+    } else {
+      msg += "not valid JSON (" + std::string(simdjson::error_message(code)) + ")";
+    }
+    _error = std::move(msg);
+    return false;
+  }
+
+  std::string Place() {
+    const char* at = nullptr;
+    // A document that failed to start has no place to ask for.
+    if (!_iterating || _doc.current_location().get(at) != simdjson::SUCCESS || at < _text.data() ||
+        at > _text.data() + _text.size()) {
+      return "at the end";
+    }
+    return TextPlace::At(_text, static_cast<size_t>(at - _text.data())).ToString();
+  }
+
+  std::string Where() const {
+    std::string w;
+    if (_word.empty() && _drawing < 0) return w;
+    w = "word \"" + _word + "\"";
+    if (_drawing >= 0) w += ", drawing " + std::to_string(_drawing);
+    if (_stroke >= 0) w += ", stroke " + std::to_string(_stroke);
+    if (!_member.empty()) w += ", \"" + std::string(_member) + "\"";
+    return w;
+  }
+
+  std::string_view _text;
+  std::string_view _source;
+  od::document _doc;
+  bool _iterating = false;
+  // Where the reader is, for messages.
+  std::string _word;
+  long _drawing = -1;
+  long _stroke = -1;
+  std::string_view _member;
+  std::string _error;
+  std::vector<float> _numbers;
+};
+
+// [SECTION] Writing
+
+void AppendString(std::string& out, std::string_view raw) {
+  const std::string valid = WordText::IsValidUtf8(raw) ? std::string() : WordText::ValidUtf8(raw);
+  const std::string_view s = valid.empty() ? raw : std::string_view(valid);
+  out.push_back('"');
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (u < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", u);
+      out.append(esc);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendFloat(std::string& out, float v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  // JSON has no infinity or NaN; the readers never make them.
+  if (ec != std::errc() || !std::isfinite(v)) {
+    out.push_back('0');
+    return;
+  }
+  out.append(buffer, end);
+}
+
+void AppendFloats(std::string& out, const std::vector<float>& values) {
+  out.push_back('[');
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendFloat(out, values[i]);
+  }
+  out.push_back(']');
+}
+
+void AppendStroke(std::string& out, const StrokeData& s) {
+  out += "{\"color\":" + std::to_string(s.color) + ",\"x\":";
+  AppendFloats(out, s.x);
+  out += ",\"y\":";
+  AppendFloats(out, s.y);
+  out += ",\"t\":";
+  if (s.t) {
+    AppendFloats(out, *s.t);
+  } else {
+    out += "null";
+  }
+  out.push_back('}');
+}
+
+void AppendDrawing(std::string& out, const DrawData& d) {
+  out += "{\"key_id\":";
+  AppendString(out, d.key_id);
+  out += ",\"word\":";
+  AppendString(out, d.word);
+  out += ",\"countrycode\":";
+  AppendString(out, d.countrycode);
+  out += ",\"timestamp\":";
+  AppendFloat(out, d.timestamp);
+  out += d.recognized ? ",\"recognized\":true" : ",\"recognized\":false";
+  out += ",\"drawing\":[";
+  for (size_t i = 0; i < d.drawing.size(); ++i) {
+    if (i > 0) out.push_back(',');
+    AppendStroke(out, d.drawing[i]);
+  }
+  out += "]}";
+}
+
+}  // namespace
+
+ReadResult<DrawingsTable> DrawingsFile::Parse(std::string_view text, std::string_view source) {
+  const simdjson::padded_string padded(text);
+  return FileParser(padded, source).Run(padded);
+}
+
+ReadResult<DrawingsTable> DrawingsFile::ParseInPlace(std::string& text, std::string_view source) {
+  if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
+    text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+  }
+  return FileParser(text, source).Run(simdjson::padded_string_view(text));
+}
+
+ReadResult<DrawingsTable> DrawingsFile::Load(const std::string& path) {
+  simdjson::padded_string text;
+  if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) {
+    return ReadResult<DrawingsTable>::Fail(path + ": cannot be read");
+  }
+  return FileParser(text, path).Run(text);
+}
+
+std::string DrawingsFile::Serialize(const DrawingsTable& table) {
+  std::string out = "{";
+  bool first = true;
+  for (const DrawingsTable::Entry& entry : table) {
+    if (!first) out.push_back(',');
+    first = false;
+    AppendString(out, entry.first);
+    out += ":[";
+    for (size_t i = 0; i < entry.second.size(); ++i) {
+      if (i > 0) out.push_back(',');
+      AppendDrawing(out, entry.second[i]);
+    }
+    out.push_back(']');
+  }
+  out.push_back('}');
+  return out;
+}
+
+ReadResult<bool> DrawingsFile::Save(const DrawingsTable& table, const std::string& path) {
+  const std::string temp = path + ".part";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    const std::string text = Serialize(table);
+    f.write(text.data(), static_cast<std::streamsize>(text.size()));
+    f.close();
+    if (!f) {
+      std::remove(temp.c_str());
+      return ReadResult<bool>::Fail(path + ": cannot be written");
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return ReadResult<bool>::Fail(path + ": cannot be replaced");
+  }
+  return ReadResult<bool>::Ok(true);
+}

@@ -1,0 +1,547 @@
+// SDL_Renderer backend: window or software renderer over a memory surface.
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+constexpr float kW = DrawList::kCanvasWidth, kH = DrawList::kCanvasHeight;
+
+SDL_Color ToSdl(const Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+void SetDrawColor(SDL_Renderer* r, const Color& c) {
+  SDL_SetRenderDrawColor(r, c.R8(), c.G8(), c.B8(), c.A8());
+}
+
+// Linear filtering for every texture created from here on (emoji and text are scaled).
+void UseLinearFiltering() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
+struct Letterbox {
+  float scale, x, y;
+};
+
+Letterbox LetterboxFor(int width, int height) {
+  const float s = Renderer::CanvasScaleFor(width, height);
+  return {s, (static_cast<float>(width) - kW * s) / 2, (static_cast<float>(height) - kH * s) / 2};
+}
+
+// ---- The software rasteriser ----
+// Two things about SDL 2.26's software renderer shape this path:
+// - Its triangle filler overflows its fixed-point maths (and reads outside the texture) once
+//   texture size x triangle area passes about 2^29: a board-sized layer drawn 1:1 crashes it.
+// - Blending is slow (about 22 ms for a full 1080 x 1920 fill, even when opaque), and so is a
+//   blended, scaled copy; an opaque fill or an unscaled copy costs well under a millisecond.
+// So axis-aligned quads (text, emoji, layers, panels, most sprites) become fills and copies,
+// opaque ones without blending and 1:1 ones snapped to whole pixels; other big textured triangles
+// are split until they are safe.
+
+constexpr double kSafeTriangle = 1 << 26;  // texture side x pixel area, a margin below the fault
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Triangles (a, b, c) and (a, c, d) of an axis-aligned rectangle with an axis-aligned uv mapping
+// and one colour: the DrawList's own quad layout.
+bool IsRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
+                 bool textured) {
+  const auto eq = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
+  const bool sides = eq(a.position.y, b.position.y) && eq(b.position.x, c.position.x) &&
+                     eq(c.position.y, d.position.y) && eq(d.position.x, a.position.x);
+  const bool uvs =
+      !textured || (eq(a.tex_coord.y, b.tex_coord.y) && eq(b.tex_coord.x, c.tex_coord.x) &&
+                    eq(c.tex_coord.y, d.tex_coord.y) && eq(d.tex_coord.x, a.tex_coord.x));
+  return sides && uvs && SameColor(a.color, b.color) && SameColor(a.color, c.color) &&
+         SameColor(a.color, d.color);
+}
+
+void FillRectangle(SDL_Renderer* r, const SDL_Vertex& a, const SDL_Vertex& c) {
+  const SDL_FRect rect{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
+                       std::fabs(c.position.x - a.position.x),
+                       std::fabs(c.position.y - a.position.y)};
+  if (a.color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  const bool opaque = a.color.a == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, a.color.r, a.color.g, a.color.b, a.color.a);
+  SDL_RenderFillRectF(r, &rect);
+  if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+// `tinted`: the texture with the quad's colour already applied, or nullptr.
+void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const Texture& texture,
+                   const SDL_Vertex& a, const SDL_Vertex& c) {
+  const float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+  const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+  if (x1 - x0 <= 0 || y1 - y0 <= 0 || a.color.a == 0) return;
+  // Which uv lands on the left and on the top decides the flips.
+  const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
+  const float uLeft = aLeft ? a.tex_coord.x : c.tex_coord.x,
+              uRight = aLeft ? c.tex_coord.x : a.tex_coord.x;
+  const float vTop = aTop ? a.tex_coord.y : c.tex_coord.y,
+              vBottom = aTop ? c.tex_coord.y : a.tex_coord.y;
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
+  const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
+  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                     std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                     std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+  int flip = SDL_FLIP_NONE;
+  if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
+  if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+  // Opaque textures are made without blending; fading one needs it for the time of the copy.
+  const bool fading = texture.opaque && a.color.a != 255;
+  if (tinted) {
+    tex = tinted;
+  } else {
+    SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(tex, a.color.a);
+  }
+  if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  const bool oneToOne = std::fabs(dst.w - static_cast<float>(src.w)) < 1 &&
+                        std::fabs(dst.h - static_cast<float>(src.h)) < 1;
+  if (oneToOne && flip == SDL_FLIP_NONE) {
+    // Whole pixels: an unscaled copy, crisp and many times faster than a scaled one.
+    const SDL_Rect snapped{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                           src.w, src.h};
+    SDL_RenderCopy(r, tex, &src, &snapped);
+  } else if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(r, tex, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (!tinted) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+}
+
+SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto m8 = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {m8(a.color.r, b.color.r), m8(a.color.g, b.color.g), m8(a.color.b, b.color.b),
+           m8(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Appends the triangle, halved across its longest edge until it is small enough.
+void AddSafeTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b,
+                     const SDL_Vertex& c, double side, int depth = 0) {
+  const double area = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+                      2;
+  if (side == 0 || area * side < kSafeTriangle || depth > 16) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const auto len2 = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    const float dx = p.position.x - q.position.x, dy = p.position.y - q.position.y;
+    return dx * dx + dy * dy;
+  };
+  const float ab = len2(a, b), bc = len2(b, c), ca = len2(c, a);
+  if (ab >= bc && ab >= ca) {
+    const SDL_Vertex m = Mid(a, b);
+    AddSafeTriangle(out, a, m, c, side, depth + 1);
+    AddSafeTriangle(out, m, b, c, side, depth + 1);
+  } else if (bc >= ca) {
+    const SDL_Vertex m = Mid(b, c);
+    AddSafeTriangle(out, a, b, m, side, depth + 1);
+    AddSafeTriangle(out, a, m, c, side, depth + 1);
+  } else {
+    const SDL_Vertex m = Mid(c, a);
+    AddSafeTriangle(out, a, b, m, side, depth + 1);
+    AddSafeTriangle(out, m, b, c, side, depth + 1);
+  }
+}
+
+// `tex` and `texture` are null for plain colour. `tint` gives a pre-coloured copy or nullptr.
+void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
+                  const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
+                  const std::function<SDL_Texture*(const SDL_Color&)>& tint) {
+  static std::vector<SDL_Vertex> pending;
+  pending.clear();
+  const double side = texture ? std::max(texture->width(), texture->height()) : 0;
+  const auto flush = [&] {
+    if (!pending.empty())
+      SDL_RenderGeometry(r, tex, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+    pending.clear();
+  };
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const int* i = &indices[t];
+    const auto v = [&](int k) -> const SDL_Vertex& { return verts[static_cast<size_t>(i[k])]; };
+    if (t + 5 < indices.size() && i[3] == i[0] && i[4] == i[2] &&
+        IsRectangle(v(0), v(1), v(2), v(5), tex)) {
+      flush();
+      const SDL_Color& c = v(0).color;
+      const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+      // Small quads (particles) are cheap either way and would churn the tint copies.
+      const float area =
+          std::fabs((v(2).position.x - v(0).position.x) * (v(2).position.y - v(0).position.y));
+      SDL_Texture* tinted = tex && !white && area >= 2048 ? tint(c) : nullptr;
+      if (tex)
+        CopyRectangle(r, tex, tinted, *texture, v(0), v(2));
+      else
+        FillRectangle(r, v(0), v(2));
+      t += 3;
+      continue;
+    }
+    if (tex)
+      AddSafeTriangle(pending, v(0), v(1), v(2), side);
+    else
+      pending.insert(pending.end(), {v(0), v(1), v(2)});
+  }
+  flush();
+}
+
+}  // namespace
+
+struct Renderer::Upload {
+  struct Tint {
+    SDL_Color color;
+    SDL_Texture* sdl;
+    uint64_t version;
+  };
+  Renderer* owner;
+  Texture* texture;
+  SDL_Texture* sdl;
+  uint64_t version;
+  std::vector<Tint> tints;  // software renderer: pre-coloured copies (see TintedFor)
+
+  ~Upload() {
+    for (const Tint& t : tints) SDL_DestroyTexture(t.sdl);
+    SDL_DestroyTexture(sdl);
+  }
+};
+
+std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const std::string& title) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No window: SDL video did not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  UseLinearFiltering();
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!r->_window) {
+    Log::Error(std::string("No window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  r->_renderer = SDL_CreateRenderer(
+      r->_window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->_renderer) {
+    Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  r->_software =
+      SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+  UseLinearFiltering();
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!r->_surface) {
+    Log::Error(std::string("No offscreen surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->_renderer = SDL_CreateSoftwareRenderer(r->_surface);
+  if (!r->_renderer) {
+    Log::Error(std::string("No software renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  r->_software = true;
+  SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
+  return r;
+}
+
+Renderer::~Renderer() {
+  if (_active == this) _active = nullptr;
+  for (auto& [texture, upload] : _uploads) {
+    if (upload->texture->backendHandle == upload) {
+      upload->texture->backendHandle = nullptr;
+      upload->texture->releaseBackend = nullptr;
+    }
+    delete upload;
+  }
+  if (_renderer) SDL_DestroyRenderer(_renderer);
+  if (_surface) SDL_FreeSurface(_surface);
+  if (_window) {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // balances CreateWindow's
+  }
+}
+
+// ---- Letterbox mapping ----
+
+int Renderer::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return w;
+}
+
+int Renderer::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_renderer, &w, &h);
+  return h;
+}
+
+float Renderer::CanvasScaleFor(int width, int height) {
+  return std::min(static_cast<float>(width) / kW, static_cast<float>(height) / kH);
+}
+
+Vec2 Renderer::WindowToCanvas(Vec2 pixel, int width, int height) {
+  const Letterbox b = LetterboxFor(width, height);
+  return {(pixel.x - b.x) / b.scale, kH - (pixel.y - b.y) / b.scale};
+}
+
+Vec2 Renderer::CanvasToWindow(Vec2 canvas, int width, int height) {
+  const Letterbox b = LetterboxFor(width, height);
+  return {b.x + canvas.x * b.scale, b.y + (kH - canvas.y) * b.scale};
+}
+
+float Renderer::canvasScale() const { return CanvasScaleFor(outputWidth(), outputHeight()); }
+
+Rect Renderer::canvasPixelRect() const {
+  const Letterbox b = LetterboxFor(outputWidth(), outputHeight());
+  return {b.x, b.y, kW * b.scale, kH * b.scale};
+}
+
+// Pointer events come in window coordinates, which differ from output pixels on high-density
+// screens; map with the window's own size.
+Vec2 Renderer::WindowToCanvas(Vec2 pixel) const {
+  int w = outputWidth(), h = outputHeight();
+  if (_window) SDL_GetWindowSize(_window, &w, &h);
+  return WindowToCanvas(pixel, w, h);
+}
+
+Vec2 Renderer::CanvasToWindow(Vec2 canvas) const {
+  int w = outputWidth(), h = outputHeight();
+  if (_window) SDL_GetWindowSize(_window, &w, &h);
+  return CanvasToWindow(canvas, w, h);
+}
+
+// ---- Frame ----
+
+void Renderer::BeginFrame(Color canvas, Color bars) {
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  const Rect c = canvasPixelRect();
+  const bool noBars = c.x < 0.5f && c.y < 0.5f;  // the canvas fills the output
+  SetDrawColor(_renderer, noBars ? canvas : bars);
+  SDL_RenderClear(_renderer);
+  if (noBars) return;
+  const SDL_FRect rect{c.x, c.y, c.w, c.h};
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SetDrawColor(_renderer, canvas);
+  SDL_RenderFillRectF(_renderer, &rect);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Draw(const DrawList& list) {
+  const Letterbox b = LetterboxFor(outputWidth(), outputHeight());
+  DrawCommands(list, b.scale, b.x, b.y, kW, kH);
+}
+
+void Renderer::EndFrame() {
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  if (_window) SDL_RenderPresent(_renderer);
+}
+
+void Renderer::DrawToTarget(Texture& target, const DrawList& list, const Color* clear) {
+  SDL_Texture* t = TextureFor(target);
+  if (!t || SDL_SetRenderTarget(_renderer, t) != 0) {
+    Log::Error(std::string("Cannot draw into a render target: ") + SDL_GetError());
+    return;
+  }
+  if (clear) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SetDrawColor(_renderer, *clear);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  }
+  DrawCommands(list, 1, 0, 0, static_cast<float>(target.width()),
+               static_cast<float>(target.height()));
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+// The list's units (y up, `width` x `height`) to output pixels (y down), scaled by `scale` and
+// offset; everything is clipped to that area.
+void Renderer::DrawCommands(const DrawList& list, float scale, float offsetX, float offsetY,
+                            float width, float height) {
+  static std::vector<SDL_Vertex> verts;
+  const SDL_FRect area{offsetX, offsetY, width * scale, height * scale};
+  for (const DrawCommand& c : list.commands()) {
+    SDL_FRect clip = area;
+    if (c.clipped) {
+      const float x0 = std::max(area.x, offsetX + c.clip.x * scale);
+      const float y0 = std::max(area.y, offsetY + (height - c.clip.y - c.clip.h) * scale);
+      const float x1 = std::min(area.x + area.w, offsetX + (c.clip.x + c.clip.w) * scale);
+      const float y1 = std::min(area.y + area.h, offsetY + (height - c.clip.y) * scale);
+      clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    const SDL_Rect ic{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                      static_cast<int>(std::ceil(clip.x + clip.w) - std::floor(clip.x)),
+                      static_cast<int>(std::ceil(clip.y + clip.h) - std::floor(clip.y))};
+    if (ic.w <= 0 || ic.h <= 0) continue;
+    SDL_RenderSetClipRect(_renderer, &ic);
+    verts.resize(c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+      const Vertex& v = c.vertices[i];
+      verts[i] = {{offsetX + v.pos.x * scale, offsetY + (height - v.pos.y) * scale},
+                  ToSdl(v.color),
+                  {v.uv.x, v.uv.y}};
+    }
+    SDL_Texture* tex = c.texture ? TextureFor(*c.texture) : nullptr;
+    if (c.texture && !tex) continue;
+    if (_software)
+      DrawSoftware(_renderer, tex, c.texture, verts, c.indices,
+                   [&](const SDL_Color& color) { return TintedFor(*c.texture, color); });
+    else
+      SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()),
+                         c.indices.data(), static_cast<int>(c.indices.size()));
+  }
+}
+
+// ---- Textures ----
+
+SDL_Texture* Renderer::TextureFor(const Texture& texture) {
+  Upload* u = nullptr;
+  if (texture.backendHandle && static_cast<Upload*>(texture.backendHandle)->owner == this) {
+    u = static_cast<Upload*>(texture.backendHandle);
+  } else if (auto it = _uploads.find(&texture); it != _uploads.end()) {
+    u = it->second;
+  }
+  if (!u) {
+    SDL_Texture* sdl = Create(texture);
+    if (!sdl) return nullptr;
+    u = new Upload{this, const_cast<Texture*>(&texture), sdl, texture.version(), {}};
+    _uploads[&texture] = u;
+    if (!texture.backendHandle) {
+      u->texture->backendHandle = u;
+      u->texture->releaseBackend = &Renderer::ReleaseUpload;
+    }
+    return sdl;
+  }
+  if (!texture.isTarget() && u->version != texture.version()) {
+    SDL_UpdateTexture(u->sdl, nullptr, texture.pixels().data(), texture.width() * 4);
+    u->version = texture.version();
+  }
+  return u->sdl;
+}
+
+// The software blitter is about six times slower when it modulates colour, so text of one colour
+// gets a copy with the colour already in its pixels. Only for solid colours: a fade would make a
+// new copy every frame.
+SDL_Texture* Renderer::TintedFor(const Texture& texture, const SDL_Color& color) {
+  if (texture.isTarget() || color.a != 255 || texture.pixels().empty()) return nullptr;
+  if (!TextureFor(texture)) return nullptr;
+  Upload* u = texture.backendHandle && static_cast<Upload*>(texture.backendHandle)->owner == this
+                  ? static_cast<Upload*>(texture.backendHandle)
+                  : _uploads[&texture];
+  for (auto& t : u->tints)
+    if (t.color.r == color.r && t.color.g == color.g && t.color.b == color.b) {
+      if (t.version != texture.version()) {
+        UploadTinted(texture, color, t.sdl);
+        t.version = texture.version();
+      }
+      return t.sdl;
+    }
+  constexpr size_t kMaxTints = 4;
+  if (u->tints.size() >= kMaxTints) {
+    SDL_DestroyTexture(u->tints.front().sdl);
+    u->tints.erase(u->tints.begin());
+  }
+  SDL_Texture* sdl = Create(texture);
+  if (!sdl) return nullptr;
+  UploadTinted(texture, color, sdl);
+  u->tints.push_back({color, sdl, texture.version()});
+  return sdl;
+}
+
+void Renderer::UploadTinted(const Texture& texture, const SDL_Color& color, SDL_Texture* sdl) {
+  static std::vector<uint8_t> tinted;
+  tinted = texture.pixels();
+  for (size_t i = 0; i < tinted.size(); i += 4) {
+    tinted[i] = static_cast<uint8_t>((tinted[i] * color.r + 127) / 255);
+    tinted[i + 1] = static_cast<uint8_t>((tinted[i + 1] * color.g + 127) / 255);
+    tinted[i + 2] = static_cast<uint8_t>((tinted[i + 2] * color.b + 127) / 255);
+  }
+  SDL_UpdateTexture(sdl, nullptr, tinted.data(), texture.width() * 4);
+}
+
+SDL_Texture* Renderer::Create(const Texture& texture) {
+  const int access = texture.isTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.width(),
+                                     texture.height());
+  if (!t) {
+    Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, texture.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (!texture.isTarget())
+    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
+  return t;
+}
+
+void Renderer::ReleaseUpload(void* handle) {
+  auto* u = static_cast<Upload*>(handle);
+  u->owner->_uploads.erase(u->texture);
+  delete u;
+}
+
+void Renderer::Forget(Texture& texture) {
+  auto it = _uploads.find(&texture);
+  if (it == _uploads.end()) return;
+  Upload* u = it->second;
+  if (texture.backendHandle == u) {
+    texture.backendHandle = nullptr;
+    texture.releaseBackend = nullptr;
+  }
+  _uploads.erase(it);
+  delete u;
+}
+
+// ---- Reading the frame ----
+
+std::shared_ptr<Texture> Renderer::ReadPixels() const {
+  const int w = outputWidth(), h = outputHeight();
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+    Log::Error(std::string("Cannot read the frame: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Texture>(w, h, std::move(pixels));
+}
+
+bool Renderer::SavePNG(const std::string& path) const {
+  auto frame = ReadPixels();
+  if (!frame) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame->pixels().data()),
+                                                      frame->width(), frame->height(), 32,
+                                                      frame->width() * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error("Cannot save " + path + ": " + IMG_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}

@@ -1,0 +1,139 @@
+#include "platform/render/stroke_layer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+}  // namespace
+
+void StrokeLayer::Bake(LineRenderer& line) {
+  if (line._layer == this) return;
+  if (line._layer) line._layer->Remove(line);
+  line._layer = this;
+  _baked.push_back(&line);
+}
+
+void StrokeLayer::Remove(LineRenderer& line) {
+  if (line._layer != this) return;
+  line._layer = nullptr;
+  const size_t i =
+      static_cast<size_t>(std::find(_baked.begin(), _baked.end(), &line) - _baked.begin());
+  if (i >= _baked.size()) return;
+  _baked.erase(_baked.begin() + static_cast<long>(i));
+  if (i < _baseCount) _baseValid = false;
+  if (i < _drawn)
+    _layerValid = false;
+  else
+    _drawn = std::min(_drawn, _baked.size());
+}
+
+void StrokeLayer::DropChangedLines() {
+  for (size_t i = _baked.size(); i-- > 0;)
+    if (_baked[i]->meshOutOfDate()) Remove(*_baked[i]);
+}
+
+// The textures match the output's density, so baked strokes look like live ones; a new density
+// (a resized window) or a new renderer means new textures drawn from scratch.
+bool StrokeLayer::EnsureTextures(Renderer& renderer, const Camera& camera) {
+  const float ppw = camera.unitsPerWorld() * renderer.canvasScale();
+  const int w = std::clamp(static_cast<int>(std::ceil(worldRect.w * ppw)), 1, kMaxSide);
+  const int h = std::clamp(static_cast<int>(std::ceil(worldRect.h * ppw)), 1, kMaxSide);
+  const bool lost = _texture && (!_texture->backendHandle || !_base->backendHandle);
+  if (!_texture || lost || _owner != &renderer || _texture->width() != w ||
+      _texture->height() != h) {
+    _texture = Texture::CreateTarget(w, h);
+    _texture->opaque = background.a >= 1;
+    _base = Texture::CreateTarget(w, h);
+    _base->opaque = true;  // copied over the layer as it is, never blended
+    _owner = &renderer;
+    _baseValid = _layerValid = false;
+  }
+  _pixelsPerWorld =
+      std::min(static_cast<float>(w) / worldRect.w, static_cast<float>(h) / worldRect.h);
+  return true;
+}
+
+void StrokeLayer::Render(Renderer& renderer, const Camera& camera, DrawList& list) {
+  if (worldRect.w <= 0 || worldRect.h <= 0 || !EnsureTextures(renderer, camera)) return;
+  if (!_baseValid) {
+    _baseCount = _baked.size() > kNewest ? _baked.size() - kNewest : 0;
+    DrawLines(renderer, *_base, 0, _baseCount, nullptr);
+    _baseValid = true;
+    _layerValid = false;
+    ++_fullRedraws;
+  }
+  if (!_layerValid) {
+    DrawLines(renderer, *_texture, _baseCount, _baked.size(), _base.get());
+    _layerValid = true;
+    ++_rebuilds;
+  } else if (_drawn < _baked.size()) {
+    DrawLines(renderer, *_texture, _drawn, _baked.size(), nullptr);
+  }
+  _drawn = _baked.size();
+  AdvanceBase(renderer);
+  AppendQuad(camera, list);
+}
+
+// Keeps the base at most 2 x kNewest strokes behind, each stroke drawn into it once.
+void StrokeLayer::AdvanceBase(Renderer& renderer) {
+  if (_baked.size() < _baseCount + 2 * kNewest) return;
+  const size_t to = _baked.size() - kNewest;
+  DrawLines(renderer, *_base, _baseCount, to, nullptr);
+  _baseCount = to;
+}
+
+// Strokes [from, to) into `into`: over `under` copied whole when given, over the background when
+// the texture starts afresh (from 0), else over what it holds.
+void StrokeLayer::DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to,
+                            const Texture* under) {
+  DrawList target;
+  const float w = static_cast<float>(into.width()), h = static_cast<float>(into.height());
+  if (under) target.AddQuad(under, {0, 0}, {w, h}, Color::white());
+  std::vector<Vertex> scratch;
+  const float feather = 1 / _pixelsPerWorld;
+  for (size_t i = from; i < to; ++i) {
+    LineRenderer* line = _baked[i];
+    const float scale = line->useWorldSpace ? 1 : std::fabs(line->transform().lossyScale().x);
+    const LineMesh& mesh = line->Mesh(feather / scale);
+    scratch.assign(mesh.vertices().begin(), mesh.vertices().end());
+    for (Vertex& v : scratch) {
+      const Vec2 world = line->useWorldSpace ? v.pos : line->transform().TransformPoint(v.pos);
+      v.pos = {(world.x - worldRect.x) * _pixelsPerWorld,
+               (world.y - worldRect.y) * _pixelsPerWorld};
+    }
+    target.AddTriangles(nullptr, scratch.data(), static_cast<int>(scratch.size()),
+                        mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+  }
+  const bool fresh = !under && from == 0;
+  renderer.DrawToTarget(into, target, fresh ? &background : nullptr);
+}
+
+void StrokeLayer::AppendQuad(const Camera& camera, DrawList& list) const {
+  const Vec2 lo = camera.WorldToScreenPoint(Vec2{worldRect.x, worldRect.y});
+  const Vec2 hi =
+      camera.WorldToScreenPoint(Vec2{worldRect.x + worldRect.w, worldRect.y + worldRect.h});
+  // The texture may be a little larger than the rect (whole pixels); show only the rect's part.
+  const float u = worldRect.w * _pixelsPerWorld / static_cast<float>(_texture->width());
+  const float v = worldRect.h * _pixelsPerWorld / static_cast<float>(_texture->height());
+  list.AddQuad(_texture.get(), lo, hi, Color::white(), {0, 1 - v}, {u, 1});
+}
+
+void StrokeLayer::OnEnable() { _enabled.push_back(this); }
+
+void StrokeLayer::OnDisable() { std::erase(_enabled, this); }
+
+void StrokeLayer::OnDestroy() {
+  std::erase(_enabled, this);
+  for (LineRenderer* line : _baked) line->_layer = nullptr;
+  _baked.clear();
+}

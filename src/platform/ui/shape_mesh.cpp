@@ -1,0 +1,203 @@
+#include "platform/ui/shape_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kMaxMiter = 3;  // a sharp spike's soft edge would reach out too far
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 Normalized(Vec2 v) {
+  const float l = v.Length();
+  return l > 1e-9f ? v / l : Vec2{0, 0};
+}
+
+std::vector<Vec2> WithoutDuplicates(const std::vector<Vec2>& pts) {
+  std::vector<Vec2> out;
+  for (Vec2 p : pts)
+    if (out.empty() || Vec2::Distance(out.back(), p) > 1e-3f) out.push_back(p);
+  while (out.size() > 1 && Vec2::Distance(out.front(), out.back()) <= 1e-3f) out.pop_back();
+  return out;
+}
+
+// Per vertex: the offset that moves both neighbouring edges outward by one unit. Repeated points
+// (a corner of radius 0) look past themselves to the nearest distinct neighbours.
+std::vector<Vec2> Miters(const std::vector<Vec2>& pts) {
+  const size_t n = pts.size();
+  std::vector<Vec2> m(n);
+  for (size_t i = 0; i < n; ++i) {
+    size_t prev = (i + n - 1) % n, next = (i + 1) % n;
+    for (size_t k = 0; k < n && Vec2::Distance(pts[prev], pts[i]) < 1e-4f; ++k)
+      prev = (prev + n - 1) % n;
+    for (size_t k = 0; k < n && Vec2::Distance(pts[next], pts[i]) < 1e-4f; ++k)
+      next = (next + 1) % n;
+    const Vec2 e1 = Normalized(pts[i] - pts[prev]);
+    const Vec2 e2 = Normalized(pts[next] - pts[i]);
+    const Vec2 n1{e1.y, -e1.x}, n2{e2.y, -e2.x};
+    const Vec2 dir = Normalized(n1 + n2);
+    const float cosHalf = Dot(dir, n1);
+    m[i] = cosHalf < 1e-3f ? n1 : dir * std::min(1.0f / cosHalf, kMaxMiter);
+  }
+  return m;
+}
+
+// Where the ray from `c` at `degrees` leaves the convex outline.
+Vec2 RayExit(const std::vector<Vec2>& outline, Vec2 c, float degrees) {
+  const Vec2 d{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
+  float best = 0;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % n];
+    const Vec2 e = b - a;
+    const float den = Cross(d, e);
+    if (std::fabs(den) < 1e-9f) continue;
+    const float t = Cross(a - c, e) / den;  // along the ray
+    const float u = Cross(a - c, d) / den;  // along the edge
+    if (t > 0 && u >= -1e-4f && u <= 1 + 1e-4f) best = std::max(best, t);
+  }
+  return c + d * best;
+}
+}  // namespace
+
+void ShapeMesh::SetUvMapping(Rect rect, Vec2 uvTopLeft, Vec2 uvBottomRight) {
+  _textured = true;
+  _uvRect = rect;
+  _uv0 = uvTopLeft;
+  _uv1 = uvBottomRight;
+}
+
+void ShapeMesh::Clear() {
+  vertices.clear();
+  indices.clear();
+  _textured = false;
+}
+
+int ShapeMesh::SegmentsFor(float radius, float pixelsPerUnit) {
+  const float px = radius * pixelsPerUnit;
+  if (px < 0.5f) return 0;
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(px) * 3.0f)), 2, 64);
+}
+
+std::vector<Vec2> ShapeMesh::RoundedRect(Rect r, float radius, int segments) {
+  radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+  const Vec2 centers[4] = {{r.x + r.w - radius, r.y + radius},
+                           {r.x + r.w - radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + radius}};
+  std::vector<Vec2> pts;
+  pts.reserve(static_cast<size_t>(4 * (segments + 1)));
+  for (int corner = 0; corner < 4; ++corner) {  // lower right, upper right, upper left, lower left
+    const float start = -90.0f + 90.0f * static_cast<float>(corner);
+    for (int s = 0; s <= segments; ++s) {
+      const float a =
+          (start + 90.0f * static_cast<float>(s) / static_cast<float>(std::max(segments, 1))) *
+          kPi / 180;
+      pts.push_back(centers[corner] + Vec2{std::cos(a), std::sin(a)} * radius);
+    }
+  }
+  return pts;
+}
+
+std::vector<Vec2> ShapeMesh::ClipHalfPlane(const std::vector<Vec2>& outline, Vec2 normal,
+                                           float limit) {
+  std::vector<Vec2> out;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % n];
+    const float da = Dot(a, normal) - limit, db = Dot(b, normal) - limit;
+    if (da <= 0) out.push_back(a);
+    if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(a + (b - a) * (da / (da - db)));
+  }
+  return out;
+}
+
+std::vector<Vec2> ShapeMesh::Pie(const std::vector<Vec2>& outline, Vec2 center, float start,
+                                 float sweep) {
+  // Angles measured from the start in the sweep's own direction; keep outline points inside it.
+  const float dir = sweep < 0 ? -1.0f : 1.0f;
+  const float span = std::min(std::fabs(sweep), 360.0f);
+  struct Item {
+    float rel;
+    Vec2 p;
+  };
+  std::vector<Item> items;
+  for (Vec2 p : outline) {
+    const Vec2 v = p - center;
+    if (v.Length() < 1e-6f) continue;
+    float rel = (std::atan2(v.y, v.x) * 180 / kPi - start) * dir;
+    rel = std::fmod(rel, 360.0f);
+    if (rel < 0) rel += 360;
+    if (rel > 1e-3f && rel < span - 1e-3f) items.push_back({rel, p});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.rel < b.rel; });
+  std::vector<Vec2> pie{center, RayExit(outline, center, start)};
+  for (const Item& it : items) pie.push_back(it.p);
+  pie.push_back(RayExit(outline, center, start + dir * span));
+  if (dir < 0) std::reverse(pie.begin(), pie.end());  // keep it counter-clockwise
+  return pie;
+}
+
+int ShapeMesh::Add(Vec2 p, Color c) {
+  Vec2 uv{0, 0};
+  if (_textured && _uvRect.w > 0 && _uvRect.h > 0) {
+    const float fx = Clamp01((p.x - _uvRect.x) / _uvRect.w);
+    const float fy = Clamp01((p.y - _uvRect.y) / _uvRect.h);
+    uv = {Lerp(_uv0.x, _uv1.x, fx), Lerp(_uv0.y, _uv1.y, 1 - fy)};
+  }
+  vertices.push_back({p, c, uv});
+  return static_cast<int>(vertices.size()) - 1;
+}
+
+void ShapeMesh::Fan(int center, const std::vector<int>& ring) {
+  const size_t n = ring.size();
+  for (size_t i = 0; i < n; ++i) {
+    indices.push_back(center);
+    indices.push_back(ring[i]);
+    indices.push_back(ring[(i + 1) % n]);
+  }
+}
+
+void ShapeMesh::Strip(const std::vector<int>& a, const std::vector<int>& b) {
+  const size_t n = a.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    indices.insert(indices.end(), {a[i], a[j], b[j], a[i], b[j], b[i]});
+  }
+}
+
+std::vector<int> ShapeMesh::AddRing(const std::vector<Vec2>& outline,
+                                    const std::vector<Vec2>& miters, float offset, Color color) {
+  std::vector<int> ids(outline.size());
+  for (size_t i = 0; i < outline.size(); ++i) ids[i] = Add(outline[i] + miters[i] * offset, color);
+  return ids;
+}
+
+void ShapeMesh::Fill(const std::vector<Vec2>& raw, Vec2 fanCenter, Color color, float feather) {
+  const std::vector<Vec2> outline = WithoutDuplicates(raw);
+  if (outline.size() < 3) return;
+  const std::vector<Vec2> m = Miters(outline);
+  const int c = Add(fanCenter, color);
+  const std::vector<int> solid = AddRing(outline, m, -feather / 2, color);
+  const std::vector<int> soft = AddRing(outline, m, feather / 2, color.WithAlpha(0));
+  Fan(c, solid);
+  Strip(solid, soft);
+}
+
+void ShapeMesh::FillWithBorder(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                               Vec2 center, Color fill, Color border, float feather) {
+  if (outer.size() < 3 || outer.size() != inner.size()) return;
+  // Repeated points are kept so the two outlines stay point for point.
+  const std::vector<Vec2> mo = Miters(outer);
+  const std::vector<Vec2> mi = Miters(inner);
+  const std::vector<int> soft = AddRing(outer, mo, feather / 2, border.WithAlpha(0));
+  const std::vector<int> edge = AddRing(outer, mo, -feather / 2, border);
+  const std::vector<int> band = AddRing(inner, mi, feather / 2, border);
+  const std::vector<int> inside = AddRing(inner, mi, -feather / 2, fill);
+  const int c = Add(center, fill);
+  Strip(edge, soft);
+  Strip(band, edge);
+  Strip(inside, band);
+  Fan(c, inside);
+}

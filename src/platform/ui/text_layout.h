@@ -1,0 +1,52 @@
+// TextLayout: styled runs broken into lines that fit a width, measured with the game's font.
+//
+// Lines break at spaces; a word longer than the whole width is broken between characters (never
+// inside an emoji). Spaces at a wrapped line's end do not count towards its width. Positions are
+// from the left end of each line; the caller aligns lines and places baselines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/ui/rich_text.h"
+
+class Font;
+
+struct TextPiece {
+  std::string text;
+  std::optional<Color> color;
+  bool bold = false;
+  int link = -1;
+  float x = 0, width = 0;
+};
+
+struct TextLine {
+  std::vector<TextPiece> pieces;
+  float width = 0;
+};
+
+class TextLayout {
+ public:
+  struct Settings {
+    float size = 48;
+    bool bold = false;
+    bool wrap = true;
+    float maxWidth = 1e9f;
+    float lineSpacing = 1;
+  };
+
+  static TextLayout Build(const RichParse& parse, const Settings& settings, Font& font);
+
+  std::vector<TextLine> lines;
+  std::vector<std::string> links;  // link targets; TextPiece::link indexes them
+  float lineHeight = 0;            // baseline to baseline, with the spacing
+  float ascent = 0, descent = 0;
+  float width = 0;  // the widest line
+
+  // From the top of the first line to the bottom of the last.
+  float height() const;
+  // The first line's baseline below the block's top.
+  float firstBaseline() const { return ascent; }
+};

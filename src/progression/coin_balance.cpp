@@ -1,0 +1,13 @@
+#include "progression/coin_balance.h"
+
+#include "platform/storage/player_prefs.h"
+#include "progression/preference_keys.h"
+
+int CoinBalance::Get() { return PlayerPrefs::GetInt(PreferenceKeys::_coinsKey, 0); }
+
+void CoinBalance::Set(int balance) {
+  PlayerPrefs::SetInt(PreferenceKeys::_coinsKey, balance);
+  PlayerPrefs::Save();
+}
+
+void CoinBalance::Add(int amount) { Set(Get() + amount); }

@@ -1,0 +1,239 @@
+#include "platform/render/line_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/renderer.h"
+#include "platform/render/stroke_layer.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+constexpr float kFeather = 0.02f;
+
+std::vector<Vec3> Squiggle(int n) {
+  std::vector<Vec3> p;
+  for (int i = 0; i < n; ++i) p.push_back({i * 0.1f, std::sin(i * 0.5f), 0});
+  p.insert(p.begin() + 3, p[3]);  // a repeated point, as a tap gives
+  return p;
+}
+
+void ExpectSameMesh(const LineMesh& a, const LineMesh& b) {
+  ASSERT_EQ(a.vertices().size(), b.vertices().size());
+  ASSERT_EQ(a.indices(), b.indices());
+  for (size_t i = 0; i < a.vertices().size(); ++i) {
+    EXPECT_EQ(a.vertices()[i].pos, b.vertices()[i].pos) << i;
+    EXPECT_EQ(a.vertices()[i].color, b.vertices()[i].color) << i;
+  }
+}
+
+class LineRendererTest : public ::testing::Test {
+ protected:
+  LineRenderer& NewLine() {
+    auto& l = GameObject::Create("line")->AddComponent<LineRenderer>();
+    l.width = 0.3f;
+    return l;
+  }
+  App app;
+};
+
+// Drawn every frame while points arrive, handed over whole each time (the whiteboard's way), or
+// given at once: the same triangles.
+TEST_F(LineRendererTest, MeshBuiltPointByPointEqualsMeshBuiltAtOnce) {
+  const auto points = Squiggle(40);
+  LineRenderer& atOnce = NewLine();
+  atOnce.SetPositions(points);
+  LineRenderer& added = NewLine();
+  LineRenderer& resent = NewLine();
+  LineRenderer& counted = NewLine();  // positionCount + 1, then SetPosition of the last
+  std::vector<Vec3> growing;
+  for (const Vec3& p : points) {
+    added.AddPosition(p);
+    added.Mesh(kFeather);
+    growing.push_back(p);
+    resent.SetPositions(growing);
+    resent.Mesh(kFeather);
+    counted.SetPositionCount(counted.positionCount() + 1);
+    counted.SetPosition(counted.positionCount() - 1, p);
+    counted.Mesh(kFeather);
+  }
+  ExpectSameMesh(atOnce.Mesh(kFeather), added.Mesh(kFeather));
+  ExpectSameMesh(atOnce.Mesh(kFeather), resent.Mesh(kFeather));
+  ExpectSameMesh(atOnce.Mesh(kFeather), counted.Mesh(kFeather));
+}
+
+TEST_F(LineRendererTest, ChangesOtherThanAddingRebuildTheMesh) {
+  auto points = Squiggle(20);
+  LineRenderer& line = NewLine();
+  line.SetPositions(points);
+  line.Mesh(kFeather);
+  points[5].y += 1;  // not a prefix any more
+  line.SetPositions(points);
+  LineRenderer& fresh = NewLine();
+  fresh.SetPositions(points);
+  ExpectSameMesh(fresh.Mesh(kFeather), line.Mesh(kFeather));
+
+  line.SetPositionCount(8);
+  fresh.SetPositions({points.begin(), points.begin() + 8});
+  ExpectSameMesh(fresh.Mesh(kFeather), line.Mesh(kFeather));
+
+  line.width = 0.5f;  // width and pixel size changes show up at the next draw
+  fresh.width = 0.5f;
+  ExpectSameMesh(fresh.Mesh(kFeather * 2), line.Mesh(kFeather * 2));
+  EXPECT_FLOAT_EQ(line.Mesh(kFeather * 2).width(), 0.5f);
+
+  line.Clear();
+  EXPECT_TRUE(line.Mesh(kFeather).vertices().empty());
+}
+
+class StrokeLayerTest : public LineRendererTest {
+ protected:
+  void SetUp() override {
+    renderer = Renderer::CreateOffscreen(540, 960);
+    camera = &GameObject::Create("camera")->AddComponent<Camera>();
+    layer = &GameObject::Create("board")->AddComponent<StrokeLayer>();
+    layer->worldRect = {-4, -4, 8, 8};
+  }
+  LineRenderer& Stroke(float y, Color color = Color::black()) {
+    LineRenderer& l = NewLine();
+    l.color = color;
+    l.SetPositions({{-3, y, 0}, {0, y + 0.5f, 0}, {3, y, 0}});
+    l.sortingOrder = 1;
+    return l;
+  }
+  int Brightness(Vec2 world) {
+    auto frame = renderer->ReadPixels();
+    const Vec2 px = renderer->CanvasToWindow(camera->WorldToScreenPoint(world));
+    const uint8_t* p =
+        &frame->pixels()[(static_cast<size_t>(px.y) * 540 + static_cast<size_t>(px.x)) * 4];
+    return (p[0] + p[1] + p[2]) / 3;
+  }
+  std::unique_ptr<Renderer> renderer;
+  Camera* camera = nullptr;
+  StrokeLayer* layer = nullptr;
+  RenderPipeline pipeline;
+};
+
+// New strokes are added to the layer; an undo (a stroke cleared) or a stroke leaving (the pool
+// deactivating it) redraws the layer from what remains.
+TEST_F(StrokeLayerTest, FinishedStrokesAreBakedAndUndoRedrawsTheRest) {
+  LineRenderer& a = Stroke(-2);
+  LineRenderer& b = Stroke(0);
+  layer->Bake(a);
+  layer->Bake(b);
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_LT(Brightness({-3, -2}), 40);
+  EXPECT_LT(Brightness({-3, 0}), 40);
+  const size_t bakedOnly = pipeline.lastVertexCount();
+  EXPECT_LE(bakedOnly, 4u) << "a frame of baked strokes is the board quad";
+  const int rebuilds = layer->rebuilds();
+
+  LineRenderer& c = Stroke(2, Color(1, 0, 0));
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_GT(pipeline.lastVertexCount(), bakedOnly) << "the live stroke is drawn on its own";
+  layer->Bake(c);
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_EQ(layer->rebuilds(), rebuilds) << "baking one more stroke draws only that one";
+  EXPECT_EQ(pipeline.lastVertexCount(), bakedOnly);
+  EXPECT_LT(Brightness({-3, 2}), 120);
+
+  c.Clear();  // undo
+  EXPECT_FALSE(c.baked());
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_EQ(layer->rebuilds(), rebuilds + 1);
+  EXPECT_GT(Brightness({-3, 2}), 250);
+  EXPECT_LT(Brightness({-3, 0}), 40);
+
+  a.color = Color(0, 0, 1);  // recoloured after baking: drawn live in its new colour
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_FALSE(a.baked());
+  EXPECT_GT(pipeline.lastVertexCount(), bakedOnly);
+  layer->Bake(a);
+
+  b.gameObject().SetActive(false);  // back into the pool
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_EQ(layer->baked().size(), 1u);
+  EXPECT_GT(Brightness({-3, 0}), 250);
+  EXPECT_NEAR(Brightness({-3, -2}), 255 / 3, 3) << "the remaining stroke, baked in blue";
+}
+
+// With many strokes only the newest few sit above the kept base: undoing one of those is a copy
+// and a few strokes, taking an old one away draws everything again; either way the picture is
+// right.
+TEST_F(StrokeLayerTest, UndoOfARecentStrokeDoesNotRedrawTheWholeBoard) {
+  std::vector<LineRenderer*> lines;
+  for (int i = 0; i < 14; ++i) {
+    lines.push_back(&Stroke(-3.5f + i * 0.5f));
+    layer->Bake(*lines.back());
+    pipeline.RenderFrame(renderer.get());  // one finished stroke a frame, as in play
+  }
+  const int full = layer->fullRedraws();
+  lines.back()->Clear();
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_EQ(layer->fullRedraws(), full);
+  EXPECT_GT(Brightness({-3, 3}), 250);
+  EXPECT_LT(Brightness({-3, 2.5f}), 40);
+  lines[1]->gameObject().SetActive(false);
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_EQ(layer->fullRedraws(), full + 1);
+  EXPECT_GT(Brightness({-3, -3}), 250);
+  EXPECT_LT(Brightness({-3, -3.5f}), 40);
+  EXPECT_LT(Brightness({-3, 2.5f}), 40);
+  for (LineRenderer* l : lines) l->Clear();  // a clear of the board
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_TRUE(layer->baked().empty());
+  EXPECT_GT(Brightness({-3, 0}), 250);
+}
+
+// Dark along the whole body of the line with no pinholes, white away from it; the same whether
+// the stroke is live or baked. SDL's software rasteriser snaps vertices to half pixels, so edges
+// may land up to about two pixels out (the feather is one).
+TEST_F(StrokeLayerTest, SoftwareRenderOfAStrokeIsSolidOnTheLineAndWhiteAway) {
+  LineRenderer& line = Stroke(0);
+  line.width = 0.4f;  // 0.4 of 10 world units on 960 pixels: 38 pixels
+  line.SetPositions({{-3, 0, 0}, {-1, 1, 0}, {0.5f, -1, 0}, {3, 0.2f, 0}});
+  for (bool baked : {false, true}) {
+    SCOPED_TRACE(baked ? "baked" : "live");
+    if (baked) layer->Bake(line);
+    pipeline.RenderFrame(renderer.get());
+    auto frame = renderer->ReadPixels();
+    const float pixelsPerWorld = camera->unitsPerWorld() * renderer->canvasScale();
+    constexpr float kSlack = 2.5f;  // pixels
+    int inside = 0, bright = 0;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x) {
+        const Vec2 world =
+            camera->ScreenToWorldPoint(renderer->WindowToCanvas({x + 0.5f, y + 0.5f}));
+        float d = 1e9f;
+        const auto& p = line.positions();
+        for (size_t i = 1; i < p.size(); ++i) {
+          const Vec2 a = p[i - 1].xy(), ab = p[i].xy() - a;
+          const float t = std::clamp(
+              ((world - a).x * ab.x + (world - a).y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f,
+              1.0f);
+          d = std::min(d, Vec2::Distance(world, a + ab * t));
+        }
+        const uint8_t* px =
+            &frame->pixels()[(static_cast<size_t>(y) * 540 + static_cast<size_t>(x)) * 4];
+        const int b = (px[0] + px[1] + px[2]) / 3;
+        if (d * pixelsPerWorld < 0.2f * pixelsPerWorld - 1.5f) {
+          ++inside;
+          if (b > 10) ++bright;
+        } else if (d * pixelsPerWorld > 0.2f * pixelsPerWorld + kSlack &&
+                   std::fabs(world.x) < 3.9f && std::fabs(world.y) < 3.9f) {
+          EXPECT_GT(b, 250) << x << "," << y;
+        }
+      }
+    EXPECT_GT(inside, 5000);
+    EXPECT_EQ(bright, 0) << "pinholes inside the stroke";
+  }
+}
+
+}  // namespace
