@@ -149,6 +149,11 @@ TEST(RendererTest, LargeTexturedTriangleDrawsInSoftware) {
 // The window backend (an accelerated renderer where there is one) draws the same picture:
 // letterboxed geometry, an opaque render target and a tinted texture.
 TEST(RendererTest, WindowBackendDrawsLikeTheOffscreenOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The window needs the system's GL driver, whose allocations outlive it and which LeakSanitizer
+  // then reports from an unloaded module; the plain build runs this test.
+  GTEST_SKIP() << "not under AddressSanitizer";
+#endif
   auto r = Renderer::CreateWindow(540, 960);
   if (!r) GTEST_SKIP() << "no video driver here";
   EXPECT_FALSE(r->offscreen());
