@@ -68,3 +68,6 @@ class Component : public Object {
   bool _destroyed = false;
   size_t _registryIndex = 0;
 };
+
+// Component::GetComponent is defined beside GameObject; bring it along so every user links.
+#include "platform/core/game_object.h"  // IWYU pragma: export
