@@ -42,6 +42,7 @@ bool GameProgram::SetUp(App& app) {
   AnalyticsService::Open(AnalyticsService::DefaultFile());
   Random::InitState(_cmd.seed.value_or(0x5EED));
   scenes::RegisterAll(app.scenes());
+  scenes::SetAutoplay(_cmd.autoplay);
   if (!app.scenes().Has(FirstScene())) {
     std::fprintf(stderr, "drawguess: no scene named '%s'\n", FirstScene());
     return false;

@@ -19,7 +19,7 @@ class SpriteRenderer;
 class SpriteAnimation : public Component {
  public:
   std::vector<std::shared_ptr<Sprite>> _sprites;
-  float changeTime = 1;  // seconds per picture
+  float changeTime = 1;                // seconds per picture
   Ref<Image> image;                    // the one on this object when not set
   Ref<SpriteRenderer> spriteRenderer;  // the one on this object when not set
   int currentSpriteIndex = 0;

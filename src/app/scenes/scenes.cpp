@@ -3,11 +3,19 @@
 #include "platform/core/scene_manager.h"
 
 namespace scenes {
+namespace {
+bool autoplay = false;
+}  // namespace
+
+void SetAutoplay(bool on) { autoplay = on; }
+bool Autoplay() { return autoplay; }
+
 void RegisterAll(SceneManager& manager) {
   manager.Register(kSplash, [](Scene&) { BuildSplash(); });
   manager.Register(kLoading, [](Scene&) { BuildLoading(); });
   manager.Register(kMenu, [](Scene&) { BuildMenu(); });
   manager.Register(kGame, [](Scene&) { BuildGame(); });
+  manager.Register(kDrawPlayback, [](Scene&) { BuildDrawPlayback(); });
   manager.Register(kGallery, [](Scene&) { BuildGallery(); });
 }
 }  // namespace scenes

@@ -8,13 +8,19 @@ inline constexpr const char* kSplash = "Splash";
 inline constexpr const char* kLoading = "Loading";
 inline constexpr const char* kMenu = "Menu";
 inline constexpr const char* kGame = "Game";
+inline constexpr const char* kDrawPlayback = "DrawPlayback";
 inline constexpr const char* kGallery = "Gallery";
 
 void RegisterAll(SceneManager& manager);
+
+// --autoplay: a robot plays the local seat of a match.
+void SetAutoplay(bool autoplay);
+bool Autoplay();
 
 void BuildSplash();
 void BuildLoading();
 void BuildMenu();
 void BuildGame();
+void BuildDrawPlayback();
 void BuildGallery();
 }  // namespace scenes

@@ -27,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,7 +128,14 @@ struct EndOfFrame {
 
 struct WaitUntil {
   std::function<bool()> predicate;
-  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+  // g++ 12 destroys the temporaries of a co_await's operand twice. A predicate written in place must
+  // therefore own nothing (capture `this` or plain pointers); one that owns something (a shared_ptr,
+  // a string) is made a named variable first:  auto done = [req] {...};  co_await WaitUntil(done);
+  template <class F>
+  explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name a predicate that owns its captures before co_await WaitUntil(it)");
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}

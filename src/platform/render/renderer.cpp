@@ -66,15 +66,21 @@ bool IsRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
          SameColor(a.color, d.color);
 }
 
+// Each edge is rounded to a whole pixel on its own, as plain triangles' vertices are (Snapped),
+// so rectangles tile with each other and with the triangles beside them without a seam (the
+// segments of a straight stroke).
 void FillRectangle(SDL_Renderer* r, const SDL_Vertex& a, const SDL_Vertex& c) {
-  const SDL_FRect rect{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
-                       std::fabs(c.position.x - a.position.x),
-                       std::fabs(c.position.y - a.position.y)};
+  const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+  const int x0 = edge(std::min(a.position.x, c.position.x));
+  const int x1 = edge(std::max(a.position.x, c.position.x));
+  const int y0 = edge(std::min(a.position.y, c.position.y));
+  const int y1 = edge(std::max(a.position.y, c.position.y));
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   if (a.color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   const bool opaque = a.color.a == 255;
   if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, a.color.r, a.color.g, a.color.b, a.color.a);
-  SDL_RenderFillRectF(r, &rect);
+  SDL_RenderFillRect(r, &rect);
   if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
@@ -166,6 +172,15 @@ void AddSafeTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SD
   }
 }
 
+// SDL 2.26's triangle filler rounds fractional vertices differently for the two triangles of a
+// shared edge, leaving one-pixel seams inside strokes and shapes; on whole pixels they tile
+// exactly. Only opaque vertices move: the transparent rim of an antialiased edge stays where it
+// is, so the edge keeps its soft ramp.
+SDL_Vertex Snapped(SDL_Vertex v) {
+  if (v.color.a == 255) v.position = {std::round(v.position.x), std::round(v.position.y)};
+  return v;
+}
+
 // `tex` and `texture` are null for plain colour. `tint` gives a pre-coloured copy or nullptr.
 void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
                   const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
@@ -200,7 +215,7 @@ void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
     if (tex)
       AddSafeTriangle(pending, v(0), v(1), v(2), side);
     else
-      pending.insert(pending.end(), {v(0), v(1), v(2)});
+      pending.insert(pending.end(), {Snapped(v(0)), Snapped(v(1)), Snapped(v(2))});
   }
   flush();
 }

@@ -1,0 +1,57 @@
+// A pen point on the whiteboard: the point reaches the stroke, the pen sound and the line's mesh
+// (as the next frame builds it), on a stroke that already has N points. The cost must not grow
+// with N.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "drawing/stroke.h"
+#include "drawing/whiteboard.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/render/line_renderer.h"
+
+namespace {
+
+constexpr int kPointsPerStroke = 2000;  // points timed before the stroke is made again
+
+Vec3 Wiggle(int i) {
+  const float t = static_cast<float>(i) * 0.05f;
+  return {95 + 60 * std::sin(t), 96 + 60 * std::cos(t * 1.3f), 0};
+}
+
+void BM_PenPoint(benchmark::State& state) {
+  App app;
+  GameObject* model = GameObject::Create("Stroke");
+  model->AddComponent<LineRenderer>().width = 4;
+  model->AddComponent<Stroke>();
+  model->SetActive(false);
+  Whiteboard& board = GameObject::Create("Whiteboard")->AddComponent<Whiteboard>();
+  board._Stroke = model->GetComponent<Stroke>();
+  board._strokeColors = {Color::black()};
+  app.Run(Whiteboard::kWarmupStrokes + 1);
+
+  const int start = static_cast<int>(state.range(0));
+  int i = 0, made = 0;
+  LineRenderer* line = nullptr;
+  for (auto _ : state) {
+    if (made == 0) {
+      state.PauseTiming();
+      board.ClearWhiteBoard(false);
+      board.NewStroke();
+      for (i = 0; i < start; ++i) board.NewPoint(Wiggle(i));
+      line = board.currentStroke()->_LineRenderer.get();
+      line->Mesh(0.2f);
+      state.ResumeTiming();
+    }
+    board.NewPoint(Wiggle(i++));
+    benchmark::DoNotOptimize(line->Mesh(0.2f).vertices().size());
+    made = (made + 1) % kPointsPerStroke;
+  }
+  state.counters["points"] = static_cast<double>(start);
+}
+BENCHMARK(BM_PenPoint)->Arg(10)->Arg(10000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+// The whiteboard as every scene that draws puts it together: world camera, frame, paper, stroke
+// layer, the board with its stroke template and pen sound, and the palette of colour buttons.
+#pragma once
+
+#include <array>
+
+#include "platform/core/math.h"
+
+class GameObject;
+class Whiteboard;
+
+namespace scenes {
+
+// Eight inks that stay apart on white paper, black first.
+inline constexpr std::array<Color, 8> kBoardPalette = {
+    Color::Hex(0x1A1A1A),  // black
+    Color::Hex(0xD32F2F),  // red
+    Color::Hex(0xF57C00),  // orange
+    Color::Hex(0xF2B705),  // yellow
+    Color::Hex(0x2E7D32),  // green
+    Color::Hex(0x1565C0),  // blue
+    Color::Hex(0x7B1FA2),  // purple
+    Color::Hex(0x795548),  // brown
+};
+inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);
+
+// The board under `root`, with the camera set so the drawing files' 0..255 square fills `square`
+// (canvas units, lower left origin); the frame lies around it.
+Whiteboard& BuildBoard(GameObject& root, Rect square);
+
+// A row of swatches, one per palette colour, in `row` (canvas units, lower left origin) under an
+// interface object; the first starts selected.
+GameObject& BuildPalette(GameObject& parent, Rect row);
+
+}  // namespace scenes

@@ -1,0 +1,131 @@
+#include "presentation/result_manager.h"
+
+#include <string>
+
+#include "match/phone_user.h"
+#include "match/player.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "presentation/prize_screen.h"
+#include "presentation/result_position.h"
+#include "progression/coin_balance.h"
+#include "progression/constants.h"
+#include "progression/pop_ups_manager.h"
+#include "progression/quest_manager.h"
+
+namespace {
+
+// The services' singletons are plain pointers or Refs; both read the same here.
+template <class T>
+T* Get(T* p) {
+  return p;
+}
+template <class T>
+T* Get(const Ref<T>& r) {
+  return r.get();
+}
+
+}  // namespace
+
+void ResultManager::SetPositions(const std::vector<Player*>& players) {
+  if (players.size() > _resultPositions.size()) {
+    Log::Error("ResultManager: " + std::to_string(players.size()) + " seats for " +
+               std::to_string(_resultPositions.size()) + " places; the last seats are not shown");
+  }
+  for (size_t i = 0; i < players.size() && i < _resultPositions.size(); ++i) {
+    ResultPosition* place = _resultPositions[i].get();
+    if (place && players[i]) place->SetPlayer(*players[i]);
+  }
+  if (!players.empty() && dynamic_cast<const PhoneUser*>(players.front())) _phoneUserWinner = true;
+  FadeIn();
+  UpdateCoins();
+}
+
+void ResultManager::UpdateCoins() { ShowCoins(CoinBalance::Get()); }
+
+void ResultManager::ShowPrize() {
+  const int balance = CoinBalance::Get();
+  if (_phoneUserWinner) {
+    if (QuestManager* quests = Get(QuestManager::instance))
+      quests->PostProgress(QuestType::winGames, 1);
+  }
+  const int prize = LocalPrize();
+  if (prize > 0) {
+    ShowCoins(balance);
+    OpenPrize(balance, prize, kPopUpDelay);
+  }
+  EnableContinue();
+}
+
+void ResultManager::HideEndScreen() {
+  CanvasGroup* screen = _endScreen.get();
+  if (!screen) return;
+  Ref<CanvasGroup> ref(screen);
+  UiTweens::Fade(*screen, 0, Constants::MENU_DELAY).OnComplete([ref] {
+    CanvasGroup* g = ref.get();
+    if (!g) return;
+    g->interactable = g->blocksRaycasts = false;
+    g->gameObject().SetActive(false);
+  });
+}
+
+void ResultManager::Start() { UpdateCoins(); }
+
+void ResultManager::FadeIn() {
+  Ref<ResultManager> self(this);
+  Sequence s = Tweens::NewSequence(&gameObject());
+  s.AppendInterval(kShowDelay);
+  if (CanvasGroup* screen = _endScreen.get()) {
+    Ref<CanvasGroup> ref(screen);
+    s.Append(UiTweens::Fade(*screen, 1, Constants::MENU_DELAY).OnStart([ref] {
+      CanvasGroup* g = ref.get();
+      if (!g) return;
+      g->gameObject().SetActive(true);
+      g->interactable = g->blocksRaycasts = true;
+    }));
+  } else {
+    s.AppendInterval(Constants::MENU_DELAY);
+  }
+  s.AppendInterval(kPrizeDelay).AppendCallback([self] {
+    if (ResultManager* ranking = self.get()) ranking->ShowPrize();
+  });
+}
+
+void ResultManager::ShowCoins(int balance) {
+  for (const Ref<Text>& label : _coins)
+    if (Text* t = label.get()) t->SetText(std::to_string(balance));
+}
+
+// Only the place that holds the local player's seat gives a prize, and only one above 0.
+int ResultManager::LocalPrize() const {
+  for (const Ref<ResultPosition>& ref : _resultPositions) {
+    const ResultPosition* place = ref.get();
+    if (place && place->GetPrize() > 0) return place->GetPrize();
+  }
+  return 0;
+}
+
+void ResultManager::EnableContinue() {
+  if (Button* button = _continueButton.get()) button->interactable = true;
+}
+
+// Through the pop-up manager; a scene without one opens the prize screen itself, as the manager
+// would, so the prize is never dropped.
+void ResultManager::OpenPrize(int coins, int prize, float delay) {
+  if (PopUpsManager* popUps = Get(PopUpsManager::Instance)) {
+    popUps->OpenPopUpPrize(coins, prize, delay);
+    return;
+  }
+  if (PrizeScreen* screen = PrizeScreen::instance.get()) {
+    screen->gameObject().SetActive(true);
+    screen->Show(coins, prize, delay);
+    return;
+  }
+  Log::Error("ResultManager: no prize pop-up in the scene; the prize of " + std::to_string(prize) +
+             " coins is not paid");
+}

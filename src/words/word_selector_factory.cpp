@@ -1,0 +1,133 @@
+#include "words/word_selector_factory.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "services/set_text.h"
+#include "words/word_option.h"
+#include "words/word_selector.h"
+
+namespace {
+constexpr float kCardWidth = 920;
+constexpr float kCardSpacing = 36;
+constexpr Color kBackdrop = Color::Hex(0xF3EFE6);
+constexpr Color kCard = Color::Hex(0xFFFFFF);
+constexpr Color kCardBorder = Color::Hex(0x8A94A6);
+constexpr Color kInk = Color::Hex(0x1B2333);
+constexpr Color kFreeBadge = Color::Hex(0x2E7D4F);  // white text on it: 5.3:1
+constexpr Color kPayBadge = Color::Hex(0xF5B83D);   // dark text on it: 10:1
+constexpr Color kClock = Color::Hex(0x34466B);
+
+Text& Label(GameObject* parent, const std::string& name, float size, Color color,
+            Text::Align align = Text::Align::Center) {
+  RectTransform& rect = RectTransform::Create(name, parent);
+  rect.Stretch();
+  Text& label = rect.gameObject().AddComponent<Text>();
+  label.fontSize = size;
+  label.bold = true;
+  label.color = color;
+  label.raycastTarget = false;
+  label.richText = false;
+  label.wrap = false;
+  label.SetAlignment(align, Text::VerticalAlign::Middle);
+  return label;
+}
+
+// `fallback` shows until the localization service has set the text (and where there is none).
+Text& LocalizedLabel(GameObject* parent, const std::string& name, float size, Color color,
+                     const char* code, const char* fallback) {
+  Text& label = Label(parent, name, size, color);
+  label.text = fallback;
+  label.gameObject().AddComponent<SetText>().textCode = code;
+  return label;
+}
+
+GameObject* Badge(GameObject* card, const std::string& name, Color color, float width) {
+  RectTransform& rect = RectTransform::Create(name, card);
+  rect.Place({1, 0.5f}, {-28, 0}, {width, 120});
+  Image& face = rect.gameObject().AddComponent<Image>();
+  face.color = color;
+  face.cornerRadius = 60;
+  face.raycastTarget = false;
+  return &rect.gameObject();
+}
+
+WordOption& Option(GameObject* options, int index) {
+  RectTransform& rect = RectTransform::Create("Option" + std::to_string(index), options);
+  const float top = static_cast<float>(index) * (kWordOptionHeight + kCardSpacing);
+  rect.Place({0.5f, 1}, {0, -top}, {kCardWidth, kWordOptionHeight});
+  Image& face = rect.gameObject().AddComponent<Image>();
+  face.color = kCard;
+  face.cornerRadius = 32;
+  face.borderWidth = 4;
+  face.borderColor = kCardBorder;
+  rect.gameObject().AddComponent<Button>();
+  auto& option = rect.gameObject().AddComponent<WordOption>();
+  option._image = &face;
+
+  RectTransform& word = RectTransform::Create("Word", &rect.gameObject());
+  word.Stretch(40, 0, 320, 0);
+  option._word = &Label(&word.gameObject(), "Text", 76, kInk, Text::Align::Left);
+
+  GameObject* free = Badge(&rect.gameObject(), "Free", kFreeBadge, 260);
+  LocalizedLabel(free, "Text", 52, Color::white(), "free", "Free");
+  option._free = free;
+
+  GameObject* pay = Badge(&rect.gameObject(), "Price", kPayBadge, 260);
+  RectTransform& price = RectTransform::Create("Amount", pay);
+  price.Stretch(10, 60, 10, 4);
+  Label(&price.gameObject(), "Text", 52, kInk).text = std::to_string(WordSelector::kWordPrice);
+  RectTransform& coins = RectTransform::Create("Coins", pay);
+  coins.Stretch(10, 6, 10, 60);
+  LocalizedLabel(&coins.gameObject(), "Text", 40, kInk, "coins", "Coins");
+  option._pay = pay;
+  return option;
+}
+
+Image& Clock(GameObject* parent, const std::string& name, float x) {
+  RectTransform& rect = RectTransform::Create(name, parent);
+  rect.Place({0.5f, 1}, {x, -60}, {130, 130});
+  Image& clock = rect.gameObject().AddComponent<Image>();
+  clock.color = kClock;
+  clock.SetCircle();
+  clock.SetRadial();
+  clock.raycastTarget = false;
+  return clock;
+}
+}  // namespace
+
+WordSelector& BuildWordSelector(GameObject* parent) {
+  Construction construction;  // options find their selector once the tree is complete
+  RectTransform& rect = RectTransform::Create("WordSelector", parent);
+  rect.Stretch();
+  Image& backdrop = rect.gameObject().AddComponent<Image>();
+  backdrop.color = kBackdrop;
+  auto& selector = rect.gameObject().AddComponent<WordSelector>();
+
+  RectTransform& title = RectTransform::Create("Title", &rect.gameObject());
+  title.Place({0.5f, 1}, {0, -210}, {960, 110});
+  LocalizedLabel(&title.gameObject(), "Text", 64, kInk, "chooseWord", "Choose a word to draw");
+
+  selector._timerImage = {&Clock(&rect.gameObject(), "ClockLeft", -420),
+                          &Clock(&rect.gameObject(), "ClockRight", 420)};
+
+  RectTransform& options = RectTransform::Create("Options", &rect.gameObject());
+  options.Place({0.5f, 1}, {0, -360},
+                {kCardWidth, kWordOptionCount * (kWordOptionHeight + kCardSpacing)});
+  for (int i = 0; i < kWordOptionCount; ++i)
+    selector._options.push_back(&Option(&options.gameObject(), i));
+
+  RectTransform& balance = RectTransform::Create("Balance", &rect.gameObject());
+  balance.Place({0.5f, 0}, {0, 120}, {600, 120});
+  RectTransform& caption = RectTransform::Create("Caption", &balance.gameObject());
+  caption.Stretch(0, 0, 300, 0);
+  LocalizedLabel(&caption.gameObject(), "Text", 52, kInk, "coins", "Coins");
+  RectTransform& amount = RectTransform::Create("Amount", &balance.gameObject());
+  amount.Stretch(300, 0, 0, 0);
+  selector._coins = &Label(&amount.gameObject(), "Text", 64, kInk);
+  return selector;
+}
