@@ -17,6 +17,8 @@
 #include "platform/render/renderer.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/resource_request.h"
+#include "platform/sdk/native_locale.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/sdl_event_source.h"
 
@@ -40,6 +42,7 @@ bool GameProgram::SetUp(App& app) {
   Log::SetFolder(AppPaths::UserDir().string());
   PlayerPrefs::Open(AppPaths::UserDir() / PlayerPrefs::kFileName);
   AnalyticsService::Open(AnalyticsService::DefaultFile());
+  if (!_cmd.country.empty()) NativeLocale::SetCountryOverride(_cmd.country);
   Random::InitState(_cmd.seed.value_or(0x5EED));
   scenes::RegisterAll(app.scenes());
   scenes::SetAutoplay(_cmd.autoplay);
@@ -55,6 +58,7 @@ int GameProgram::Run() {
   if (!_cmd.screenshot.empty()) {
     App app;
     EventSystem events(&app);
+    ResourceRequest::readInline = true;  // the same picture every time
     Audio::Init(true);
     return SetUp(app) ? RunScreenshot(app) : 2;
   }
@@ -65,6 +69,7 @@ int GameProgram::Run() {
   }
   App app;
   EventSystem events(&app);
+  ResourceRequest::readInline = _cmd.headless;
   Audio::Init(_cmd.headless);
   if (!SetUp(app)) return 2;
   int code = _cmd.headless ? RunHeadless(app) : RunWindow(app);

@@ -41,6 +41,10 @@ std::shared_ptr<ResourceRequest> ResourceRequest::Start(std::string name,
   std::shared_ptr<ResourceRequest> request(new ResourceRequest(std::move(name)));
   // The thread shares the state and the job, so neither can die under it.
   auto job = std::make_shared<std::function<ResourceText()>>(std::move(read));
+  if (readInline) {
+    Read(*request->_shared, request->_name, *job);
+    return request;
+  }
   try {
     std::thread([shared = request->_shared, job, name = request->_name] {
       Read(*shared, name, *job);

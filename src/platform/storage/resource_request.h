@@ -27,6 +27,10 @@ class ResourceRequest {
   bool readFinished() const { return _shared->finished.load(std::memory_order_acquire); }
 
   // Runs `read` on a new thread (in place if no thread can be started).
+  // Headless runs read on the caller's thread (still done on a later frame), so a seeded run does
+  // not depend on how fast a background thread happens to be.
+  static inline bool readInline = false;
+
   static std::shared_ptr<ResourceRequest> Start(std::string name,
                                                 std::function<ResourceText()> read);
   // A request whose result is already known (a refused name): still done only on a later frame.
