@@ -50,6 +50,7 @@ bool GameProgram::SetUp(App& app) {
     std::fprintf(stderr, "drawguess: no scene named '%s'\n", FirstScene());
     return false;
   }
+  scenes::SetFirstScene(FirstScene());
   app.scenes().LoadScene(FirstScene());
   return true;
 }

@@ -105,7 +105,7 @@ TEST_F(MenuSceneTest, ADeviceInGermanySeesTheNoticeAndAcceptingOpensTheMenu) {
   ASSERT_NE(main, nullptr);
   EXPECT_FLOAT_EQ(notice->alpha, 1);
   EXPECT_FLOAT_EQ(main->alpha, 0);
-  Tap("Data-use notice/Notice/Button");
+  Tap("Data-use notice/Notice/Accept button");
   Seconds(0.6);
   EXPECT_EQ(CoinBalance::Get(), 50);
   EXPECT_FLOAT_EQ(main->alpha, 1);

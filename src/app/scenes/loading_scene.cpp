@@ -25,7 +25,6 @@
 namespace scenes {
 
 // Made in the splash scene's file: the services that live for the whole run.
-void EnsureRunServices();
 
 namespace {
 

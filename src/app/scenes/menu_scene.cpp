@@ -11,6 +11,7 @@
 // Laid out for older players: text of 48 units and more, buttons of 150 units and more, dark ink
 // on light cards. The screens, the notice and the cover share one canvas, in that order; the
 // pop-ups (popups_assembly.h) have a canvas of their own above it.
+#include "app/menu_autoplay.h"
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -46,7 +47,6 @@
 namespace scenes {
 
 // Made in the splash scene's file: the services that live for the whole run.
-void EnsureRunServices();
 
 namespace {
 
@@ -293,7 +293,7 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
   IconButton(screen, {90, 1220, 900, 210}, Icon::Play, TextCode("play"), kGreen, 80, [m] {
     WithSound(m);
     m->FindMatch();
-  });
+  }).gameObject().SetName(MenuAutoplay::kPlayButton);
   // The store and the bonus challenge are not in the game yet; rating is offered by the prompt
   // at the second opening for now.
   const std::array<MenuChoice, 5> choices{{
@@ -374,6 +374,7 @@ CanvasGroup& Notice(GameObject& ui, GameObject& services, MenuManager& menu) {
     WithSound(m);
     if (notice) notice->AcceptGDPR();
   });
+  accept.gameObject().SetName(MenuAutoplay::kAcceptButton);
   Text& acceptText =
       Label(accept.gameObject(), {16, 0, 568, 170}, 64, Color::white(), true, Text::Align::Center);
   acceptText.text = "Accept";
@@ -434,6 +435,7 @@ void BuildMenu() {
   });
   menu._GDPRScreen = &Notice(ui, services, menu);
   menu._fadeScreen = &Cover(ui);
+  if (Autoplay()) root.AddComponent<MenuAutoplay>();
 }
 
 }  // namespace scenes

@@ -5,9 +5,15 @@
 namespace scenes {
 namespace {
 bool autoplay = false;
+std::string& FirstSceneName() {
+  static std::string name = kSplash;
+  return name;
+}
 }  // namespace
 
 void SetAutoplay(bool on) { autoplay = on; }
+void SetFirstScene(const std::string& name) { FirstSceneName() = name; }
+const std::string& FirstScene() { return FirstSceneName(); }
 bool Autoplay() { return autoplay; }
 
 void RegisterAll(SceneManager& manager) {

@@ -1,6 +1,8 @@
 // Every scene of the app, registered by name. One file per scene builds it.
 #pragma once
 
+#include <string>
+
 class SceneManager;
 
 namespace scenes {
@@ -16,6 +18,12 @@ void RegisterAll(SceneManager& manager);
 // --autoplay: a robot plays the local seat of a match.
 void SetAutoplay(bool autoplay);
 bool Autoplay();
+// The scene the run started in (Splash unless --scene named another).
+void SetFirstScene(const std::string& name);
+const std::string& FirstScene();
+// The services that live for the whole run (analytics, profile, localization, audio, catalogues);
+// made once, by whichever scene comes first.
+void EnsureRunServices();
 
 void BuildSplash();
 void BuildLoading();
