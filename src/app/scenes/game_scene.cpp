@@ -1,16 +1,15 @@
 // The match scene ("Game"): three seats at the top, the clock and the prompt under them, the
 // whiteboard in the middle, and below it either the guessing row with the keyboard or the drawing
-// tools. The word offer, the choosing notice, the word banner and the final ranking lie over it.
+// tools. The word offer, the choosing notice and the word banner lie over it; the end-of-turn
+// screen, the celebration, the final ranking and the prize pop-up over those. The two opponents
+// are bots, seated by the waiting room that opens the scene.
 //
 // Index:
 //   [SECTION] Layout and look         canvas rectangles, colours, small builders
-//   [SECTION] Stand-ins               the table filler, the scripted opponents' profiles, the
-//                                     interim ranking and the autoplay robot, until the waiting
-//                                     room, the bots and the ranking screen exist
-//   [SECTION] Services                the run's services, made here when the scene is opened alone
 //   [SECTION] Seats                   the seat strip and the turn flag
 //   [SECTION] Displays                clock, prompt, guessing row and keyboard, drawing tools
-//   [SECTION] Overlays                notice, banner, white cover, word offer, ranking
+//   [SECTION] Overlays                notice, banner, white cover
+//   [SECTION] Autoplay                the robot, the report and the end of the run
 //   [SECTION] The scene
 //
 // Laid out for a phone held upright and for older players: a large board, keys of 140 units,
@@ -20,59 +19,60 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_robot.h"
+#include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
+#include "app/scenes/popups_assembly.h"
+#include "app/scenes/presentation_assembly.h"
+#include "app/scenes/quests_assembly.h"
 #include "app/scenes/scenes.h"
+#include "app/scenes/waiting_room_assembly.h"
 #include "drawing/drawings_db.h"
 #include "drawing/stroke.h"
 #include "drawing/whiteboard.h"
+#include "match/bot.h"
 #include "match/game_manager.h"
 #include "match/phone_user.h"
-#include "match/picture_sprites.h"
 #include "match/player_input.h"
-#include "match/ranking_view.h"
-#include "match/scripted_seat.h"
-#include "match/user.h"
-#include "platform/audio/audio_source.h"
+#include "match/players_sync.h"
+#include "platform/core/app.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
-#include "platform/core/time.h"
+#include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
-#include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_tweens.h"
-#include "progression/constants.h"
-#include "progression/emoji_collector.h"
-#include "progression/frame_collector.h"
-#include "progression/skin_manager.h"
-#include "services/audio_manager.h"
-#include "services/firebase_auth_manager.h"
-#include "services/firebase_events_launcher.h"
-#include "services/localization_manager.h"
+#include "presentation/celebrator.h"
+#include "presentation/end_round_screen.h"
+#include "presentation/result_manager.h"
+#include "progression/pop_ups_manager.h"
+#include "progression/quest_manager.h"
 #include "services/set_text.h"
 #include "services/sprite_animation.h"
 #include "words/keyboard.h"
-#include "words/keyboard_button.h"
 #include "words/keyboard_factory.h"
 #include "words/word_manager.h"
-#include "words/word_option.h"
 #include "words/word_row_factory.h"
 #include "words/word_selector.h"
 #include "words/word_selector_factory.h"
-#include "words/word_token.h"
 
 namespace scenes {
+
+// Made in the splash scene's file: the services that live for the whole run.
+void EnsureRunServices();
+
 namespace {
+
+constexpr const char* kRunServices = "Run services";
 
 // [SECTION] Layout and look
 // ------------------------------------------------------------------------
@@ -108,7 +108,6 @@ constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
 constexpr Color kScoreNone = Color::Hex(0x3C4558);  // white score on it: 9.9:1
 constexpr Color kScoreGuesser = Color::Hex(0x2E7D4F);
 constexpr Color kScoreDrawer = Color::Hex(0x2B5FAA);
-constexpr Color kShade = Color(0.12f, 0.14f, 0.19f, 0.35f);
 
 RectTransform& Box(const std::string& name, GameObject& parent, Rect r) {
   RectTransform& rt = RectTransform::Create(name, &parent);
@@ -196,268 +195,6 @@ class FitLine : public Component {
   std::string _fitted;
 };
 
-// [SECTION] Stand-ins
-// --------------------------------------------------------------------------------
-
-// Fills the director's seat list as the waiting room will: the local seat first, then the other
-// seats with fresh profiles from the catalogues' rotations. The table is ready once the drawings
-// have loaded. Stands in for the waiting room until it exists.
-class ScriptedTable : public Component {
- public:
-  Ref<GameManager> director;
-  Ref<PhoneUser> local;
-  std::vector<Ref<ScriptedSeat>> others;
-  bool filled = false;
-
-  bool Ready() const {
-    return filled && DrawingsDB::Instance && DrawingsDB::Instance->DrawingsLoaded;
-  }
-
-  void Start() override {
-    GameManager* d = director.get();
-    if (!d) return;
-    d->_actualPlayers.clear();
-    if (local) d->_actualPlayers.push_back(local.get());
-    for (const Ref<ScriptedSeat>& seat : others) {
-      ScriptedSeat* s = seat.get();
-      if (!s) continue;
-      auto profile = std::make_shared<User>();
-      if (FrameCollector* frames = FrameCollector::Instance.get()) {
-        profile->frame = frames->GetRandomFrameID();
-      }
-      if (SkinManager* skins = SkinManager::instance.get()) profile->name = skins->GetName();
-      s->Init(profile, false);
-      d->_actualPlayers.push_back(s);
-    }
-    filled = true;
-  }
-};
-
-// The final standings until the ranking screen exists: one card per seat, best first, and the
-// button back to the menu.
-class InterimRanking : public RankingView {
- public:
-  Ref<CanvasGroup> group;
-  std::vector<Ref<Text>> names;
-  std::vector<Ref<Text>> scores;
-  std::vector<Ref<Image>> avatars;
-
-  void SetPositions(const std::vector<Player*>& players) override {
-    for (size_t i = 0; i < names.size(); ++i) {
-      const Player* p = i < players.size() ? players[i] : nullptr;
-      if (Text* t = names[i].get()) t->SetText(p ? p->GetName() : "");
-      if (Text* t = scores[i].get()) t->SetText(p ? std::to_string(p->_score) : "");
-      if (Image* a = avatars[i].get()) a->sprite = p ? p->GetSkinIcon() : nullptr;
-    }
-    CanvasGroup* g = group.get();
-    if (!g) return;
-    Ref<CanvasGroup> ref(g);
-    UiTweens::Fade(*g, 1, Constants::MENU_DELAY).SetDelay(1).OnStart([ref] {
-      if (CanvasGroup* shown = ref.get()) {
-        shown->gameObject().SetActive(true);
-        shown->SetVisible(true);
-        shown->alpha = 0;
-      }
-    });
-  }
-  void HideEndScreen() override {
-    CanvasGroup* g = group.get();
-    if (!g) return;
-    g->interactable = g->blocksRaycasts = false;
-    UiTweens::Fade(*g, 0, Constants::MENU_DELAY);
-  }
-};
-
-// Plays the local seat with --autoplay: picks the free word, traces a stored drawing of the word
-// on the board through the pointer, and when guessing types half the word, takes the first hint
-// offered, fills the rest wrongly, and then (every other turn) types the word. Input goes through
-// the same buttons and pointer events a player uses.
-class AutoplayRobot : public Component {
- public:
-  Ref<GameManager> director;
-  Ref<WordManager> words;
-  Ref<WordSelector> selector;
-  Ref<Button> hintButton;
-  Ref<Camera> boardCamera;
-
-  void Update() override {
-    GameManager* d = director.get();
-    if (!d) return;
-    const GameManager::MatchState state = d->state();
-    if (state != _lastState) Enter(state);
-    _lastState = state;
-    _elapsed += Time::deltaTime();
-    if (state == GameManager::MatchState::wordOffer) Offer();
-    if (state == GameManager::MatchState::drawingPhase) (d->LocalPlayerTurn() ? Draw() : Guess());
-  }
-
- private:
-  enum class Step { typeHalf, waitHint, typeWrong, waitCheck, typeRight, done };
-
-  void Enter(GameManager::MatchState state) {
-    _elapsed = 0;
-    _next = 0;
-    if (state != GameManager::MatchState::drawingPhase) return;
-    _step = Step::typeHalf;
-    _hinted = false;
-    _stroke = _point = 0;
-    _pressed = false;
-    if (!director->LocalPlayerTurn()) ++_guessTurns;
-  }
-
-  void Offer() {
-    if (_next == 0 && _elapsed > 2.5f && selector && !selector->_options.empty()) {
-      if (WordOption* first = selector->_options[0].get()) first->PressOption();
-      _next = 1;
-    }
-  }
-
-  // ---- guessing
-  const std::vector<int>& OpenTokens() {
-    _open.clear();  // kept between frames: the robot makes no garbage while it waits
-    const WordManager* w = words.get();
-    for (int i = 0; w && i < w->WordLength(); ++i) {
-      const WordToken* t = w->_wordTokens[static_cast<size_t>(i)].get();
-      if (t && !t->Solved() && !t->Skipeable()) _open.push_back(i);
-    }
-    return _open;
-  }
-  void Press(char32_t letter) {
-    std::vector<Keyboard*> keyboards;
-    for (Keyboard* k : {director->_EN_Keyboard.get(), director->_ES_Keyboard.get(),
-                        director->_FR_Keyboard.get()}) {
-      if (!k || !k->gameObject().activeInHierarchy()) continue;
-      for (const Ref<KeyboardButton>& key : k->_keyboardButtons) {
-        KeyboardButton* b = key.get();
-        if (!b || b->_letter != letter) continue;
-        if (Button* button = b->GetComponent<Button>()) button->Press();
-        return;
-      }
-    }
-  }
-  char32_t CleanLetter(int token) const {
-    return words->_wordTokens[static_cast<size_t>(token)]->_cleanValue;
-  }
-  void Guess() {
-    WordManager* w = words.get();
-    if (!w || !w->canWrite() || _elapsed < _next) return;
-    const float t = director->_actualTime;
-    const std::vector<int>& open = OpenTokens();
-    int typed = 0;
-    for (int i : open) typed += w->_wordTokens[static_cast<size_t>(i)]->Guessed() ? 1 : 0;
-    switch (_step) {
-      case Step::typeHalf:
-        if (t < 2) return;
-        if (typed * 2 >= static_cast<int>(open.size())) {
-          _step = Step::waitHint;
-          return;
-        }
-        Press(CleanLetter(open[static_cast<size_t>(typed)]));
-        _next = _elapsed + 0.7f;
-        return;
-      case Step::waitHint:
-        if (!_hinted && w->helpShown() && hintButton && hintButton->IsInteractable()) {
-          hintButton->Press();
-          _hinted = true;
-          _next = _elapsed + 1.5f;
-          return;
-        }
-        // The first offer comes at 0.4 of the limit.
-        if (_hinted ? _elapsed >= _next : t > 0.45f * director->_limitTime) _step = Step::typeWrong;
-        return;
-      case Step::typeWrong: {
-        const int index = open[static_cast<size_t>(std::min<int>(typed, open.size() - 1))];
-        const char32_t right = CleanLetter(index);
-        Press(right == U'Q' ? U'X' : U'Q');
-        _next = _elapsed + 0.5f;
-        if (typed + 1 >= static_cast<int>(open.size())) _step = Step::waitCheck;
-        return;
-      }
-      case Step::waitCheck:
-        _next = _elapsed + 2;
-        _step = _guessTurns % 2 == 1 ? Step::typeRight : Step::done;
-        return;
-      case Step::typeRight:
-        if (typed < static_cast<int>(open.size())) {
-          Press(CleanLetter(open[static_cast<size_t>(typed)]));
-          _next = _elapsed + 0.5f;
-        }
-        return;
-      case Step::done:
-        return;
-    }
-  }
-
-  // ---- drawing
-  void Draw() {
-    EventSystem* events = EventSystem::current();
-    const DrawingsDB* db = DrawingsDB::Instance;
-    const Whiteboard* board = Whiteboard::Instance;
-    if (!events || !db || !board || !boardCamera || !words || _elapsed < _next) return;
-    if (_elapsed < 1.5f) return;
-    const auto* drawings = db->Drawings().Find(words->CurrentWord());
-    if (!drawings || drawings->empty()) return;
-    const DrawData& drawing = drawings->front();
-    if (_stroke >= drawing.drawing.size()) return;
-    const StrokeData& s = drawing.drawing[_stroke];
-    const size_t count = std::min(s.x.size(), s.y.size());
-    if (_point >= count) {
-      events->InjectPointerUp(_last);
-      _pressed = false;
-      ++_stroke;
-      _point = 0;
-      _next = _elapsed + 0.35f;
-      return;
-    }
-    const Vec2 world{s.x[_point] * board->ScaleFactor(),
-                     s.y[_point] * board->ScaleFactor() + board->OffsetY()};
-    _last = boardCamera->WorldToScreenPoint(world);
-    if (!_pressed) {
-      events->InjectPointerDown(_last);
-      _pressed = true;
-    } else {
-      events->InjectPointerMove(_last);
-    }
-    ++_point;
-    _next = _elapsed + 0.03f;
-  }
-
-  GameManager::MatchState _lastState = GameManager::MatchState::waiting;
-  float _elapsed = 0;
-  float _next = 0;
-  Step _step = Step::typeHalf;
-  bool _hinted = false;
-  int _guessTurns = 0;
-  size_t _stroke = 0, _point = 0;
-  bool _pressed = false;
-  Vec2 _last;
-  std::vector<int> _open;
-};
-
-// [SECTION] Services
-// ---------------------------------------------------------------------------------
-
-// The run's services normally come up at start-up and outlive scenes; a match opened on its own
-// (--scene Game) makes here whichever is missing, for the life of this scene.
-void EnsureServices(GameObject& root) {
-  GameObject& services = *GameObject::Create("Services", &root);
-  if (!LocalizationManager::Instance) services.AddComponent<LocalizationManager>();
-  if (!AudioManager::instance) {
-    GameObject& audioObject = *GameObject::Create("Audio", &services);
-    auto& music = audioObject.AddComponent<AudioSource>();
-    auto& sfx = audioObject.AddComponent<AudioSource>();
-    auto& audio = audioObject.AddComponent<AudioManager>();
-    audio._musicJuke = &music;
-    audio._sfxJuke = &sfx;
-    audio.LoadClips();
-  }
-  if (!SkinManager::instance) services.AddComponent<SkinManager>();
-  if (!FrameCollector::Instance) services.AddComponent<FrameCollector>();
-  if (!EmojiCollector::Instance) services.AddComponent<EmojiCollector>();
-  if (!FirebaseAuthManager::Instance) services.AddComponent<FirebaseAuthManager>();
-  if (!FirebaseEventsLauncher::Instance) services.AddComponent<FirebaseEventsLauncher>();
-}
-
 void Background(GameObject& root) {
   auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
   canvas.SetSortingOrder(-1);
@@ -533,7 +270,7 @@ Seat& BuildSeat(GameObject& strip, const std::string& name, float x) {
 
 struct Seats {
   PhoneUser* local = nullptr;
-  std::vector<ScriptedSeat*> others;
+  std::vector<Bot*> others;
   RectTransform* flag = nullptr;
 };
 
@@ -559,8 +296,9 @@ Seats BuildSeats(GameObject& parent) {
   const float positions[] = {-208, 0, 208};
   seats.local = &BuildSeat<PhoneUser>(strip.gameObject(), "Seat 0", positions[0]);
   for (int i = 1; i < 3; ++i) {
-    seats.others.push_back(
-        &BuildSeat<ScriptedSeat>(strip.gameObject(), "Seat " + std::to_string(i), positions[i]));
+    Bot& bot = BuildSeat<Bot>(strip.gameObject(), "Seat " + std::to_string(i), positions[i]);
+    DressBotSeat(bot, kBotSeatFace);
+    seats.others.push_back(&bot);
   }
   return seats;
 }
@@ -680,35 +418,51 @@ SpriteRenderer& WhiteCover(GameObject& root, const Whiteboard& board) {
   return cover;
 }
 
-InterimRanking& BuildRanking(GameObject& canvas, CanvasGroup*& groupOut) {
-  CanvasGroup& group = Group("Ranking", canvas, false);
-  groupOut = &group;
-  GameObject& ui = group.gameObject();
-  Panel("Shade", ui, {0, 0, 1080, 1920}, kShade).raycastTarget = true;
-  Panel("Card", ui, {60, 420, 960, 1100}, kCard, 40);
-  Localized(ui, {60, 1360, 960, 120}, "ranking", 72, kInk, true);
-  auto& ranking = ui.AddComponent<InterimRanking>();
-  ranking.group = &group;
-  for (int i = 0; i < 3; ++i) {
-    const float y = 1180 - 190.0f * i;
-    Panel("Row", ui, {110, y, 860, 160}, i == 0 ? kFlag : Color::Hex(0xEEF1F6), 28);
-    Label(ui, {130, y, 80, 160}, 64, kInk, true).SetText(std::to_string(i + 1));
-    Image& avatar = Panel("Avatar", ui, {220, y + 20, 120, 120}, Color::white());
-    avatar.preserveAspect = true;
-    ranking.avatars.push_back(&avatar);
-    Text& name = Label(ui, {360, y, 420, 160}, 56, kInk, true, Text::Align::Left);
-    FitLine& fit = name.gameObject().AddComponent<FitLine>();
-    fit.maxSize = 56;
-    fit.minSize = 36;
-    ranking.names.push_back(&name);
-    ranking.scores.push_back(&Label(ui, {780, y, 170, 160}, 64, kBlue, true, Text::Align::Right));
-  }
-  Button& next = BigButton(ui, {190, 480, 700, 150}, Icon::ArrowRight, "continue");
-  next.onClick.AddListener([] {
-    if (GameManager* d = GameManager::instance) d->ContinueEndMatch();
+// [SECTION] Presentation
+// ----------------------------------------------------------------------------
+
+// The end-of-turn screen, the celebration, the ranking, the services that pay prizes and quest
+// rewards, and the prize pop-up, which is built last so that it lies over everything.
+void BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) {
+  director._EnRoundScreen = &BuildEndRoundScreen(ui);
+  director._celebrator = &BuildCelebrator(ui);
+  RankingScreen ranking = BuildRanking(ui);
+  director._resultManager = ranking.manager;
+  director._ranking = ranking.group;
+
+  GameObject& services = *GameObject::Create("Match services", &root);
+  PopUpsManager& popUps = BuildPopUpsManager(services);
+  QuestManager& quests = BuildQuestManager(services);
+  BuildQuestNotice(root, quests);
+  BuildPrizeScreen(BuildPopUpCanvas(root), &popUps);
+}
+
+// [SECTION] Autoplay
+// --------------------------------------------------------------------------------
+
+// A run that began in this scene has nothing more to show once the match has gone back to the
+// menu, so it ends there.
+void QuitAtMenu() {
+  static Subscription atMenu;
+  atMenu = App::Get().scenes().sceneLoaded.Subscribe([](const std::string& name) {
+    if (name == kMenu) App::Get().Quit();
   });
-  group.gameObject().SetActive(false);
-  return ranking;
+}
+
+void StartAutoplay(GameObject& root, GameManager& director, WordSelector& selector, Button* hint,
+                   Camera& boardCamera, bool firstScene) {
+  auto* ranking = dynamic_cast<ResultManager*>(director._resultManager.get());
+  auto& robot = root.AddComponent<AutoplayRobot>();
+  robot.director = &director;
+  robot.words = director._wordManager;
+  robot.selector = &selector;
+  robot.hintButton = hint;
+  robot.boardCamera = &boardCamera;
+  robot.ranking = ranking;
+  auto& report = root.AddComponent<MatchReport>();
+  report.director = &director;
+  report.ranking = ranking;
+  if (firstScene) QuitAtMenu();
 }
 
 // [SECTION] The scene
@@ -717,8 +471,10 @@ InterimRanking& BuildRanking(GameObject& canvas, CanvasGroup*& groupOut) {
 }  // namespace
 
 void BuildGame() {
+  // The run's services outlive scenes, so none yet means the run began here.
+  const bool firstScene = !GameObject::Find(kRunServices);
+  EnsureRunServices();
   GameObject& root = *GameObject::Create("Game");
-  EnsureServices(root);
   Background(root);
   Whiteboard& board = BuildBoard(root, kBoard);
   // The stroke template sleeps (its object is inactive), so it never looked up its own line; the
@@ -781,25 +537,18 @@ void BuildGame() {
   director._wordSelectorGroup = &offer;
   director._wordSelector = &selector;
   director._gameOver = &Group("Game over", ui, false);
-  CanvasGroup* rankingGroup = nullptr;
-  director._resultManager = &BuildRanking(ui, rankingGroup);
-  director._ranking = rankingGroup;
+  BuildPresentation(root, ui, director);
 
-  // Until the waiting room exists: the table is filled here and is ready once the drawings load.
-  auto& table = root.AddComponent<ScriptedTable>();
-  table.director = &director;
-  table.local = seats.local;
-  for (ScriptedSeat* s : seats.others) table.others.push_back(s);
-  Ref<ScriptedTable> tableRef(&table);
-  director._waitingRoomReady = [tableRef] { return tableRef && tableRef->Ready(); };
+  WaitingRoom room = BuildWaitingRoom(root, 2);
+  room.sync->_phoneUser = seats.local;
+  room.sync->_playersPlaceholder = {&seats.local->gameObject()};
+  for (Bot* bot : seats.others) room.sync->_playersPlaceholder.push_back(&bot->gameObject());
+  ConnectWaitingRoom(director, *room.sync);
+  BuildLeaveMatchPopUp();
 
   if (Autoplay()) {
-    auto& robot = root.AddComponent<AutoplayRobot>();
-    robot.director = &director;
-    robot.words = &words;
-    robot.selector = &selector;
-    robot.hintButton = displays.hint;
-    robot.boardCamera = root.FindChild("Board camera")->GetComponent<Camera>();
+    Camera* boardCamera = root.FindChild("Board camera")->GetComponent<Camera>();
+    StartAutoplay(root, director, selector, displays.hint, *boardCamera, firstScene);
   }
 }
 

@@ -1,0 +1,64 @@
+// AutoplayRobot: plays the local seat of a match under --autoplay, through the input a player
+// uses: taps on the real buttons and keys, and pointer strokes on the board.
+//
+// On its word offer it taps the free word and then traces a stored drawing of that word. When
+// guessing it types half the word, takes the hint when one is offered, fills the rest wrongly and,
+// every other turn, types the word. At the end it waits for the prize pop-up to finish counting
+// (it closes itself) and taps the ranking's continue button.
+#pragma once
+
+#include <vector>
+
+#include "match/game_manager.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+
+class Button;
+class Camera;
+class Component;
+class ResultManager;
+class WordManager;
+class WordSelector;
+
+class AutoplayRobot : public Component {
+ public:
+  // Seconds the robot waits before it answers a word offer, and before its first stroke.
+  static constexpr float kOfferDelay = 2.5f;
+  static constexpr float kDrawDelay = 1.5f;
+
+  Ref<GameManager> director;
+  Ref<WordManager> words;
+  Ref<WordSelector> selector;
+  Ref<Button> hintButton;
+  Ref<Camera> boardCamera;
+  Ref<ResultManager> ranking;
+
+  void Update() override;
+
+ private:
+  enum class Step { typeHalf, waitHint, typeWrong, waitCheck, typeRight, done };
+
+  void Enter(GameManager::MatchState state);
+  void Offer();
+  void Guess();
+  void Draw();
+  void LeaveRanking();
+
+  const std::vector<int>& OpenTokens();
+  void Press(char32_t letter);
+  char32_t CleanLetter(int token) const;
+  static void Tap(const Component& target);
+
+  GameManager::MatchState _lastState = GameManager::MatchState::waiting;
+  float _elapsed = 0;
+  float _next = 0;
+  Step _step = Step::typeHalf;
+  bool _hinted = false;
+  bool _left = false;
+  int _guessTurns = 0;
+  size_t _stroke = 0, _point = 0;
+  bool _pressed = false;
+  Vec2 _last;
+  std::vector<int> _open;
+};
