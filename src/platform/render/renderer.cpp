@@ -254,9 +254,15 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  r->_renderer = SDL_CreateRenderer(
-      r->_window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  // SDL's software renderer by default: the window then shows exactly what the screenshots show,
+  // and the baked stroke layer does not reach the screen through the GL renderer yet (its strokes
+  // stay invisible there). SDL_RENDER_DRIVER still chooses another one.
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->_renderer)
+    r->_renderer = SDL_CreateRenderer(
+        r->_window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
   if (!r->_renderer) {
     Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
