@@ -72,6 +72,7 @@ class MatchFixture : public ::testing::Test {
     local = &GameObject::Create("Local")->AddComponent<PhoneUser>();
     bots = {&Bot("Ada"), &Bot("Bruno")};
     director = &GameObject::Create("Director")->AddComponent<GameManager>();
+    alive = director;
     director->_actualPlayers = {local, bots[0], bots[1]};
     director->_limitTime = 60;
     flag = &RectTransform::Create("Flag");
@@ -100,6 +101,7 @@ class MatchFixture : public ::testing::Test {
   // One frame; the robot answers a word offer with the first word, once per offer.
   void Step() {
     app.Run(1, 1.0 / 60.0);
+    if (!alive) return;  // the match loaded another scene: the director is gone
     if (director->state() != State::wordOffer) {
       picked = false;
     } else if (!picked) {
@@ -143,6 +145,7 @@ class MatchFixture : public ::testing::Test {
   PhoneUser* local = nullptr;
   std::vector<TestBot*> bots;
   GameManager* director = nullptr;
+  Ref<GameManager> alive;
   RectTransform* flag = nullptr;
   std::string pick = "CAT";
   bool picked = false;

@@ -95,9 +95,13 @@ TEST_F(RateNativoTest, NoPrefixNoPageAndDontAskAgainOnlyStoresTheChoice) {
 
 TEST_F(RateNativoTest, ASecondRaterGivesWayToTheFirst) {
   RateNativo& first = Rater();
-  RateNativo& second = Rater();
+  Ref<GameObject> secondObject = GameObject::Create("Rate");
+  Ref<RateNativo> second = &secondObject->AddComponent<RateNativo>();
+  app.Run(1);
   EXPECT_EQ(RateNativo::Instance.get(), &first);
-  EXPECT_EQ(second.gameObject().GetComponent<RateNativo>(), nullptr);
+  EXPECT_FALSE(second) << "the second rater removed itself";
+  ASSERT_TRUE(secondObject) << "only the component goes";
+  EXPECT_EQ(secondObject->GetComponent<RateNativo>(), nullptr);
 }
 
 }  // namespace
