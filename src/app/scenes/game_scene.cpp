@@ -54,6 +54,7 @@
 #include "presentation/celebrator.h"
 #include "presentation/end_round_screen.h"
 #include "presentation/result_manager.h"
+#include "progression/options_manager.h"
 #include "progression/pop_ups_manager.h"
 #include "progression/quest_manager.h"
 #include "services/set_text.h"
@@ -434,7 +435,17 @@ void BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) 
   PopUpsManager& popUps = BuildPopUpsManager(services);
   QuestManager& quests = BuildQuestManager(services);
   BuildQuestNotice(root, quests);
+  // The options (language, music, sound, vibration) can be changed in the middle of a match.
+  popUps._PopUpOptions = &BuildOptionsPopUp(BuildPopUpCanvas(root));
   BuildPrizeScreen(BuildPopUpCanvas(root), &popUps);
+  Ref<PopUpsManager> manager(&popUps);
+  Image& gear = Box("Options button", ui, {935, 1520, 130, 130}).gameObject().AddComponent<Image>();
+  gear.color = kBlue;
+  gear.cornerRadius = 65;
+  IconImage(gear.gameObject(), Icon::Gear, {24, 24, 82, 82});
+  gear.gameObject().AddComponent<Button>().onClick.AddListener([manager] {
+    if (manager) manager->OpenOptions();
+  });
 }
 
 // [SECTION] Autoplay
