@@ -236,8 +236,7 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
   content.anchorMin = content.anchorMax = content.pivot = {0, 0.5f};
   // Carousel order: English, Spanish, Portuguese, French, Italian, each named in its own tongue.
   const char* names[] = {"English", "Espa\xC3\xB1ol", "Portugu\xC3\xAAs",
-                         "Fran\xC3\xA7"
-                         "ais",
+                         "Fran\u00e7ais",
                          "Italiano"};
   const int count = static_cast<int>(std::size(names));
   content.sizeDelta = {viewW * static_cast<float>(count), side};
