@@ -8,29 +8,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progression/json_record.h"
+
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 
 using nlohmann::json;
+using namespace json_record;
 
 namespace {
 
-// Thrown and caught inside this file only, to keep the field readers short.
-struct Bad {
-  std::string message;
-};
-
-[[noreturn]] void Fail(const std::string& place, std::string_view what) {
-  throw Bad{place + ": " + std::string(what)};
-}
-
-std::string At(const std::string& place, std::string_view key) {
-  return place + "." + std::string(key);
-}
-
-std::string At(const std::string& place, size_t index) {
-  return place + "[" + std::to_string(index) + "]";
-}
 
 constexpr std::pair<QuestType, const char*> kTypes[] = {
     {QuestType::useHints, "useHints"},
@@ -41,38 +28,7 @@ constexpr std::pair<QuestType, const char*> kTypes[] = {
     {QuestType::buyWords, "buyWords"},
     {QuestType::winGames, "winGames"}};
 
-json Parse(std::string_view text, std::string_view source) {
-  try {
-    return json::parse(text);
-  } catch (const json::exception& e) {  // "[json.exception.parse_error.101] parse error at ..."
-    const std::string what = e.what();
-    const size_t tag = what.find("] ");
-    throw Bad{std::string(source) + ": " +
-              (tag == std::string::npos ? what : what.substr(tag + 2))};
-  }
-}
 
-// Anything else in a record is most likely a misspelt name.
-void CheckMembers(const json& record, const std::string& place,
-                  std::initializer_list<std::string_view> known) {
-  if (!record.is_object()) Fail(place, "expected an object");
-  for (const auto& [key, value] : record.items()) {
-    bool found = false;
-    for (std::string_view k : known) found = found || key == k;
-    if (!found) Fail(At(place, key), "unknown member");
-  }
-}
-
-const json* Find(const json& record, std::string_view key) {
-  auto it = record.find(key);
-  return it == record.end() ? nullptr : &*it;
-}
-
-const json& Required(const json& record, const std::string& place, std::string_view key) {
-  const json* v = Find(record, key);
-  if (!v) Fail(At(place, key), "missing");
-  return *v;
-}
 
 // An integer of at least `min`; `fallback` when the member is absent (required without one).
 int Int(const json& record, const std::string& place, std::string_view key, int min,
