@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/scene_kit.h"
 #include "app/autoplay_robot.h"
 #include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
@@ -110,19 +111,6 @@ constexpr Color kScoreNone = Color::Hex(0x3C4558);  // white score on it: 9.9:1
 constexpr Color kScoreGuesser = Color::Hex(0x2E7D4F);
 constexpr Color kScoreDrawer = Color::Hex(0x2B5FAA);
 
-RectTransform& Box(const std::string& name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Place({0, 0}, {r.x, r.y}, {r.w, r.h});
-  return rt;
-}
-
-Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& image = Box(name, parent, r).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = false;
-  return image;
-}
 
 Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bold = false,
             Text::Align align = Text::Align::Center) {

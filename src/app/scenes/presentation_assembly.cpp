@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scenes/scene_kit.h"
 #include "match/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/render/particle_system.h"
@@ -61,19 +62,6 @@ constexpr Color kDim = Color(0.12f, 0.14f, 0.19f, 0.6f);
 
 constexpr float kButtonHeight = 150;
 
-RectTransform& Box(const std::string& name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Place({0, 0}, {r.x, r.y}, {r.w, r.h});
-  return rt;
-}
-
-Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& image = Box(name, parent, r).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = false;
-  return image;
-}
 
 Image& Card(const std::string& name, GameObject& parent, Rect r, float radius = 36) {
   Image& card = Panel(name, parent, r, kCard, radius);

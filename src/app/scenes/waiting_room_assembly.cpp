@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scenes/scene_kit.h"
 #include "match/bot.h"
 #include "match/game_manager.h"
 #include "match/player.h"
@@ -47,19 +48,6 @@ constexpr Color kRed = Color::Hex(0xC62828);
 constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
 constexpr Color kPieTrack = Color::Hex(0xDCE3EE);
 
-RectTransform& Box(const std::string& name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Place({0, 0}, {r.x, r.y}, {r.w, r.h});
-  return rt;
-}
-
-Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& image = Box(name, parent, r).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = false;
-  return image;
-}
 
 Image& Card(const std::string& name, GameObject& parent, Rect r, float radius) {
   Image& card = Panel(name, parent, r, kCard, radius);

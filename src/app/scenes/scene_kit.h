@@ -1,0 +1,17 @@
+// The small builders every scene file lays its interface out with.
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+
+class GameObject;
+class Image;
+class RectTransform;
+
+namespace scenes {
+// A rectangle at (x, y, w, h) from its parent's lower left corner.
+RectTransform& Box(const std::string& name, GameObject& parent, Rect r);
+// A plain coloured (optionally rounded) panel that lets touches through.
+Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, float radius = 0);
+}  // namespace scenes
