@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "drawing/text_place.h"
@@ -106,15 +107,17 @@ class FileParser {
   bool ReadStrokes(od::value& value, std::vector<StrokeData>& out) {
     od::array array;
     _member = "drawing";
-    out.clear();
     if (auto e = value.get_array().get(array)) return Fail(e, "an array of strokes");
+    // Gathered in a reused list and moved out at the end: one allocation a drawing.
+    _strokes.clear();
     for (auto item : array) {
       ++_stroke;
       _member = {};
       od::object object;
       if (auto e = item.get_object().get(object)) return Fail(e, "a stroke object");
-      if (!ReadStroke(object, out.emplace_back())) return false;
+      if (!ReadStroke(object, _strokes.emplace_back())) return false;
     }
+    out.assign(std::make_move_iterator(_strokes.begin()), std::make_move_iterator(_strokes.end()));
     _stroke = -1;
     return true;
   }
@@ -162,6 +165,13 @@ class FileParser {
     // Gathered in one reused buffer, so each list costs a single allocation of its exact size.
     _numbers.clear();
     for (auto item : array) {
+      // Coordinates are nearly all whole numbers, which simdjson reads faster as integers; a
+      // failed integer read leaves the value in place for the general one.
+      int64_t whole = 0;
+      if (item.get_int64().get(whole) == simdjson::SUCCESS) {
+        _numbers.push_back(static_cast<float>(whole));
+        continue;
+      }
       double d = 0;
       if (auto e = item.get_double().get(d)) return Fail(e, "a number");
       if (!(std::fabs(d) <= FLT_MAX)) {
@@ -257,6 +267,7 @@ class FileParser {
   std::string_view _member;
   std::string _error;
   std::vector<float> _numbers;
+  std::vector<StrokeData> _strokes;
 };
 
 // [SECTION] Writing

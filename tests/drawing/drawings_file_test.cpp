@@ -46,6 +46,24 @@ TEST(DrawingsFileTest, MissingMembersKeepDefaultsAndExtrasAreIgnored) {
   EXPECT_FALSE(table->Find("APPLE")->front().recognized);
 }
 
+// Whole numbers take a faster path than the rest; both must give the same values.
+TEST(DrawingsFileTest, ReadsEveryFormOfNumber) {
+  const std::string text = R"({"CAT":[{"drawing":[{
+      "x":[0, 7 ,255,-12,2.5,1e2,-0.5E-1,12345678901234567890,16777217],
+      "y":[0,0,0,0,0,0,0,0,0]}]}]})";
+  auto table = DrawingsFile::Parse(text, "d.json");
+  ASSERT_TRUE(table.ok()) << table.error();
+  EXPECT_EQ(table->Find("CAT")->front().drawing[0].x,
+            (std::vector<float>{0, 7, 255, -12, 2.5f, 100, -0.05f, 12345678901234567890.0f,
+                                16777217.0f}));
+  for (const char* bad : {"01", "-", "1.", "+1", ".5", "1e", "true", "[1]"}) {
+    const std::string broken = std::string(R"({"CAT":[{"drawing":[{"x":[)") + bad + R"(],"y":[0]}]}]})";
+    auto refused = DrawingsFile::Parse(broken, "d.json");
+    ASSERT_FALSE(refused.ok()) << bad;
+    EXPECT_NE(refused.error().find("\"x\": "), std::string::npos) << refused.error();
+  }
+}
+
 TEST(DrawingsFileTest, ErrorsNameTheFileAndThePlace) {
   struct Case {
     const char* text;
