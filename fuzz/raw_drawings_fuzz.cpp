@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "drawing/raw_conversion.h"
-#include "drawing/word_text.h"
+#include "platform/core/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::abort();
   }
   for (const DrawingsTable::Entry& entry : conversion.table()) {
-    if (entry.second.empty() || WordText::Length(entry.first) > RawConversion::kMaxWordLength) {
+    if (entry.second.empty() || Utf8::Length(entry.first) > RawConversion::kMaxWordLength) {
       std::abort();
     }
     for (const DrawData& d : entry.second) {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "drawing/word_text.h"
+#include "platform/core/utf8.h"
 
 DrawData::DrawData(JsonDrawData&& raw)
     : key_id(std::move(raw.key_id)),
-      word(WordText::Upper(raw.word)),
+      word(Utf8::Upper(raw.word)),
       countrycode(std::move(raw.countrycode)),
       recognized(raw.recognized) {
   drawing.reserve(raw.drawing.size());

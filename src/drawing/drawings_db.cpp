@@ -7,9 +7,9 @@
 #include "drawing/drawings_file.h"
 #include "drawing/raw_conversion.h"
 #include "drawing/stroke_string.h"
-#include "drawing/word_text.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/resources.h"
 
 void DrawingsDB::Awake() {
@@ -92,7 +92,7 @@ Routine DrawingsDB::LoadUsersRoutine() {
     }
     DrawData drawing;
     drawing.drawing = std::move(*strokes);
-    _drawings.Append(WordText::Upper(asset._word), std::move(drawing));
+    _drawings.Append(Utf8::Upper(asset._word), std::move(drawing));
     if (++readThisFrame == kAssetsPerFrame) {
       co_await NextFrame();
       readThisFrame = 0;

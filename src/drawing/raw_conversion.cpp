@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "drawing/word_text.h"
+#include "platform/core/utf8.h"
 
 bool RawConversion::Keeps(const JsonDrawData& record) {
-  return record.recognized && WordText::Length(record.word) <= kMaxWordLength;
+  return record.recognized && Utf8::Length(record.word) <= kMaxWordLength;
 }
 
 bool RawConversion::Add(JsonDrawData&& record) {
-  if (WordText::Length(record.word) > kMaxWordLength) {
+  if (Utf8::Length(record.word) > kMaxWordLength) {
     ++_tooLong;
     return false;
   }

@@ -2,10 +2,10 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/sdk/system_language.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/resources.h"
-#include "services/text_case.h"
 
 namespace {
 constexpr const char* kNames[kLanguageCount] = {"EN", "ES", "FR", "PT", "IT"};
@@ -42,8 +42,8 @@ void LocalizationManager::ChooseLanguage() {
 void LocalizationManager::LoadTable(const char* name, Texts& into) {
   const ResourceText resource = Resources::LoadText(name);
   if (!resource) {
-    Log::Error(std::string("Localization: text table \"") + name + "\" could not be read: " +
-               resource.error);
+    Log::Error(std::string("Localization: text table \"") + name +
+               "\" could not be read: " + resource.error);
     return;
   }
   std::string error;
@@ -68,7 +68,7 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view id) const {
 }
 
 std::string LocalizationManager::GetLocalizedWord(std::string_view word) const {
-  return TextCase::Upper(Lookup(words_, TextCase::Lower(word)));
+  return Utf8::Upper(Lookup(words_, Utf8::Lower(word)));
 }
 
 std::string LocalizationManager::GetLocalizedChallenge(std::string_view code) const {

@@ -2,11 +2,11 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/app_addresses.h"
 #include "services/localization_manager.h"
-#include "services/text_case.h"
 
 namespace {
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
@@ -47,7 +47,7 @@ void SetText::CheckAndChangeText() {
                " (code \"" + textCode + "\")");
     return;
   }
-  text_ = toUpperCase ? TextCase::Upper(*text) : *text;
+  text_ = toUpperCase ? Utf8::Upper(*text) : *text;
   Apply(text_);
   textChanged = true;
 }
@@ -72,6 +72,5 @@ Routine SetText::FitParent() {
   RectTransform* parent = label ? label->rectTransform().parentRect() : nullptr;
   if (!parent) co_return;
   label->Refresh();
-  parent->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                    label->rectTransform().size().y);
+  parent->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, label->rectTransform().size().y);
 }

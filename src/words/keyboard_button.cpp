@@ -1,10 +1,10 @@
 #include "words/keyboard_button.h"
 
+#include "platform/core/utf8.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/audio_manager.h"
 #include "services/haptics.h"
-#include "words/word_chars.h"
 #include "words/word_manager.h"
 
 void KeyboardButton::Awake() {
@@ -16,7 +16,7 @@ void KeyboardButton::Awake() {
 
 void KeyboardButton::SetLetter(char32_t c) {
   _letter = c;
-  if (Text* label = _letterText.get()) label->text = WordChars::ToUtf8(c);
+  if (Text* label = _letterText.get()) label->text = Utf8::Encode(c);
 }
 
 void KeyboardButton::PressKey() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/utf8.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/text.h"
 #include "words/keyboard.h"
 #include "words/keyboard_button.h"
-#include "words/word_chars.h"
 #include "words/word_manager.h"
 
 namespace {
@@ -38,7 +38,7 @@ const char* Name(LanguageCode language) {
 // The widest row decides the key width, so every key of the keyboard has the same size.
 float KeyWidth(const std::vector<std::string>& rows) {
   size_t widest = 0;
-  for (const std::string& row : rows) widest = std::max(widest, WordChars::Split(row).size());
+  for (const std::string& row : rows) widest = std::max(widest, Utf8::Split(row).size());
   const float n = static_cast<float>(std::max<size_t>(widest, 1));
   return (kCanvasWidth - 2 * kKeyboardPadding - kKeySpacing * (n - 1)) / n;
 }
@@ -137,7 +137,7 @@ Keyboard& BuildKeyboard(GameObject* parent, LanguageCode language) {
   const float width = KeyWidth(rows);
   for (size_t r = 0; r < rows.size(); ++r) {
     GameObject* row = &Row(&rect.gameObject(), static_cast<int>(r)).gameObject();
-    const size_t keys = WordChars::Split(rows[r]).size();
+    const size_t keys = Utf8::Split(rows[r]).size();
     for (size_t k = 0; k < keys; ++k) keyboard._keyboardButtons.push_back(&LetterKey(row, width));
     if (r + 1 == rows.size()) DeleteKey(row, 2 * width + kKeySpacing);
   }

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
@@ -20,9 +21,7 @@
 #include "services/firebase_events_launcher.h"
 #include "services/haptics.h"
 #include "services/localization_manager.h"
-#include "services/text_case.h"
 #include "words/remove_diacritics.h"
-#include "words/word_chars.h"
 #include "words/word_token.h"
 
 namespace {
@@ -60,7 +59,7 @@ std::string WordManager::GetValidWord() {
   const int given = PlayerPrefs::GetInt(PreferenceKeys::kInitialWords, 0);
   std::string word;
   if (given >= 0 && given < static_cast<int>(_initialWords.size())) {
-    word = TextCase::Upper(_initialWords[static_cast<size_t>(given)]);
+    word = Utf8::Upper(_initialWords[static_cast<size_t>(given)]);
     PlayerPrefs::SetInt(PreferenceKeys::kInitialWords, given + 1);
     PlayerPrefs::Save();
     if (const DrawingsDB* db = DrawingsDB::Instance; db && !db->DrawingExists(word))
@@ -94,16 +93,16 @@ std::string WordManager::RandomWord() const {
 
 std::string WordManager::DisplayedForm(const std::string& word) {
   const LocalizationManager* localization = LocalizationManager::Instance;
-  return localization ? localization->GetLocalizedWord(word) : TextCase::Upper(word);
+  return localization ? localization->GetLocalizedWord(word) : Utf8::Upper(word);
 }
 
 void WordManager::SetDisplayedWord(const std::string& word) {
-  _currentWordLocalized = WordChars::Composed(DisplayedForm(word));
-  _letters = WordChars::Split(_currentWordLocalized);
+  _currentWordLocalized = Utf8::Composed(DisplayedForm(word));
+  _letters = Utf8::Split(_currentWordLocalized);
   // Letter by letter, so the clean form always lines up with the tokens.
   _cleanLetters.clear();
   for (char32_t c : _letters) _cleanLetters.push_back(RemoveDiacritics::RemoveFrom(c));
-  _currentWordClean = WordChars::Join(_cleanLetters);
+  _currentWordClean = Utf8::Join(_cleanLetters);
 }
 
 Routine WordManager::NewWord(std::string word) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/utf8.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "progression/coin_balance.h"
 #include "progression/quest_manager.h"
-#include "services/text_case.h"
 #include "words/word_option.h"
 
 void WordSelector::Awake() { ShowBalance(); }
@@ -25,7 +25,7 @@ void WordSelector::ShowOptions(const std::vector<std::string>& words) {
   const size_t count = std::min(_options.size(), words.size());
   for (size_t i = 0; i < count; ++i)
     if (WordOption* option = _options[i].get())
-      option->SetWord(TextCase::Upper(words[i]), static_cast<int32_t>(i) < _freeOptions);
+      option->SetWord(Utf8::Upper(words[i]), static_cast<int32_t>(i) < _freeOptions);
 }
 
 void WordSelector::StartTimer() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/utf8.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "progression/constants.h"
-#include "words/word_chars.h"
 
 void WordToken::Awake() {
   _index = gameObject().siblingIndex();
@@ -101,7 +101,7 @@ bool WordToken::IsAutoComplete(char32_t c) const {
 }
 
 void WordToken::ShowLetter(char32_t c) {
-  if (Text* label = _letterText.get()) label->text = WordChars::ToUtf8(c);
+  if (Text* label = _letterText.get()) label->text = Utf8::Encode(c);
 }
 
 // One fade at a time: a later fade replaces an earlier one instead of racing it.

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/utf8.h"
 #include "services/csv_reader.h"
-#include "services/text_case.h"
 #include "services/texts.h"
 
 namespace {
@@ -35,8 +35,8 @@ std::string ReadFile(const fs::path& path) {
 
 Texts Table(const char* name) {
   std::string error;
-  std::optional<Texts> t =
-      Texts::Build(name, ReadFile(fs::path(DG_SOURCE_DATA_DIR) / (std::string(name) + ".csv")), &error);
+  std::optional<Texts> t = Texts::Build(
+      name, ReadFile(fs::path(DG_SOURCE_DATA_DIR) / (std::string(name) + ".csv")), &error);
   EXPECT_TRUE(t) << error;
   return t ? std::move(*t) : Texts(name);
 }
@@ -45,8 +45,8 @@ Texts Table(const char* name) {
 std::vector<std::string> TextCodesIn(const std::string& source) {
   static const std::regex re(R"re(\bTextCode\(\s*"([^"\\]*)"\s*\))re");
   std::vector<std::string> codes;
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), re); it != std::sregex_iterator();
-       ++it)
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), re);
+       it != std::sregex_iterator(); ++it)
     codes.push_back((*it)[1]);
   return codes;
 }
@@ -70,7 +70,8 @@ std::u32string WithoutMarks(const std::string& utf8) {
   utf8proc_uint8_t* nfd = utf8proc_NFD(reinterpret_cast<const utf8proc_uint8_t*>(utf8.c_str()));
   std::u32string out;
   for (char32_t c : CodePoints(reinterpret_cast<char*>(nfd)))
-    if (utf8proc_category(static_cast<utf8proc_int32_t>(c)) != UTF8PROC_CATEGORY_MN) out.push_back(c);
+    if (utf8proc_category(static_cast<utf8proc_int32_t>(c)) != UTF8PROC_CATEGORY_MN)
+      out.push_back(c);
   free(nfd);
   return out;
 }
@@ -82,7 +83,9 @@ std::string Nfc(const std::string& utf8) {
   return out;
 }
 
-bool Typable(char32_t c) { return (c >= U'A' && c <= U'Z') || c == U' ' || c == U'-' || c == U'\''; }
+bool Typable(char32_t c) {
+  return (c >= U'A' && c <= U'Z') || c == U' ' || c == U'-' || c == U'\'';
+}
 
 TEST(LocalizationDataTest, TheCodeScannerFindsLiteralCodesOnly) {
   const std::string source =
@@ -94,9 +97,11 @@ TEST(LocalizationDataTest, TheCodeScannerFindsLiteralCodesOnly) {
 
 TEST(LocalizationDataTest, EveryCodeTheProgramUsesHasAllFiveTexts) {
   const Texts texts = Table("Texts");
-  std::map<std::string, std::string> used = {  // the codes the game's flow asks for by name
-      {"completed", "quests"}, {"phoneUserWinner", "ranking"},
-      {"isChoosing", "match"}, {"shareText", "bonus"}};
+  std::map<std::string, std::string> used = {// the codes the game's flow asks for by name
+                                             {"completed", "quests"},
+                                             {"phoneUserWinner", "ranking"},
+                                             {"isChoosing", "match"},
+                                             {"shareText", "bonus"}};
   const fs::path src = fs::path(DG_SOURCE_DATA_DIR).parent_path() / "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -147,9 +152,9 @@ TEST(LocalizationDataTest, EveryWordFitsTheRowAndCanBeTyped) {
     std::set<std::string> names;
     for (const std::string& code : words.keys()) {
       const std::string name = *words.GetText(l, code);
-      const std::string shown = TextCase::Upper(name);
-      const std::string where = code + " in language " + std::to_string(static_cast<int>(l)) +
-                                ": \"" + name + "\"";
+      const std::string shown = Utf8::Upper(name);
+      const std::string where =
+          code + " in language " + std::to_string(static_cast<int>(l)) + ": \"" + name + "\"";
       EXPECT_EQ(Nfc(name), name) << where << " is not in composed form";
       EXPECT_LE(CodePoints(shown).size(), kTokenRow) << where;
       const std::u32string typed = WithoutMarks(shown);
@@ -163,27 +168,27 @@ TEST(LocalizationDataTest, EveryWordFitsTheRowAndCanBeTyped) {
 TEST(LocalizationDataTest, EveryDrawableWordIsInTheWordTable) {
   const Texts words = Table("Words");
   const char* drawable[] = {
-      "house",    "sun",       "cat",        "apple",     "fish",       "tree",     "car",
-      "cup",      "dog",       "bird",       "flower",    "star",       "moon",     "cloud",
-      "boat",     "hat",       "key",        "book",      "chair",      "table",    "bed",
-      "door",     "window",    "clock",      "lamp",      "umbrella",   "glasses",  "shoe",
-      "sock",     "shirt",     "banana",     "pear",      "cherry",     "grapes",   "carrot",
-      "mushroom", "egg",       "bread",      "cake",      "ice cream",  "pizza",    "cheese",
-      "bottle",   "spoon",     "fork",       "knife",     "teapot",     "candle",   "bell",
-      "heart",    "balloon",   "kite",       "ball",      "guitar",     "drum",     "train",
-      "bicycle",  "airplane",  "bus",        "truck",     "rocket",     "bridge",   "castle",
-      "tent",     "mountain",  "rainbow",    "snowman",   "leaf",       "cactus",   "snake",
-      "snail",    "spider",    "butterfly",  "bee",       "turtle",     "rabbit",   "mouse",
-      "pig",      "duck",      "owl",        "frog",      "elephant",   "giraffe",  "whale",
-      "crab",     "octopus",   "penguin",    "eye",       "hand",       "face",     "tooth",
-      "crown",    "ring",      "scissors",   "pencil",    "envelope",   "telephone", "television",
-      "camera",   "ladder",    "hammer",     "anchor",    "lighthouse", "windmill", "fence",
-      "flag",     "diamond",   "bucket",     "basket",    "watermelon",
+      "house",    "sun",      "cat",       "apple",   "fish",       "tree",      "car",
+      "cup",      "dog",      "bird",      "flower",  "star",       "moon",      "cloud",
+      "boat",     "hat",      "key",       "book",    "chair",      "table",     "bed",
+      "door",     "window",   "clock",     "lamp",    "umbrella",   "glasses",   "shoe",
+      "sock",     "shirt",    "banana",    "pear",    "cherry",     "grapes",    "carrot",
+      "mushroom", "egg",      "bread",     "cake",    "ice cream",  "pizza",     "cheese",
+      "bottle",   "spoon",    "fork",      "knife",   "teapot",     "candle",    "bell",
+      "heart",    "balloon",  "kite",      "ball",    "guitar",     "drum",      "train",
+      "bicycle",  "airplane", "bus",       "truck",   "rocket",     "bridge",    "castle",
+      "tent",     "mountain", "rainbow",   "snowman", "leaf",       "cactus",    "snake",
+      "snail",    "spider",   "butterfly", "bee",     "turtle",     "rabbit",    "mouse",
+      "pig",      "duck",     "owl",       "frog",    "elephant",   "giraffe",   "whale",
+      "crab",     "octopus",  "penguin",   "eye",     "hand",       "face",      "tooth",
+      "crown",    "ring",     "scissors",  "pencil",  "envelope",   "telephone", "television",
+      "camera",   "ladder",   "hammer",    "anchor",  "lighthouse", "windmill",  "fence",
+      "flag",     "diamond",  "bucket",    "basket",  "watermelon",
   };
   EXPECT_EQ(std::size(drawable), 110u);
   const std::set<std::string> keys(words.keys().begin(), words.keys().end());
   for (const char* word : drawable) EXPECT_TRUE(keys.count(word)) << word;
-  for (const std::string& key : keys) EXPECT_EQ(TextCase::Lower(key), key) << "codes are lower case";
+  for (const std::string& key : keys) EXPECT_EQ(Utf8::Lower(key), key) << "codes are lower case";
 }
 
 TEST(LocalizationDataTest, ChallengesHaveTwoTitleLines) {

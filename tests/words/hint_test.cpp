@@ -96,7 +96,7 @@ TEST_F(HintTest, HintMovesTheCursorPastARevealedToken) {
     const char32_t before = Token(revealed)._realValue;
     words->SetLetter(U'X');
     EXPECT_EQ(Token(revealed)._realValue, before);
-    EXPECT_EQ(Token(revealed)._letterText->text, WordChars::ToUtf8(before));
+    EXPECT_EQ(Token(revealed)._letterText->text, Utf8::Encode(before));
     const int typedAt = revealed == 1 ? 2 : 1;
     EXPECT_EQ(Token(typedAt)._guessedValue, U'X') << seed;
   }

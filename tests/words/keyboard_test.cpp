@@ -52,7 +52,7 @@ TEST_F(KeyboardTest, EachLanguageHasItsLettersOnBigKeysThatFitTheScreen) {
     for (size_t i = 0; i < c.letters.size(); ++i) {
       const KeyboardButton& key = *keyboard._keyboardButtons[i].get();
       EXPECT_EQ(key._letter, c.letters[i]);
-      EXPECT_EQ(key._letterText->text, WordChars::ToUtf8(c.letters[i]));
+      EXPECT_EQ(key._letterText->text, Utf8::Encode(c.letters[i]));
     }
     std::vector<GameObject*> keys;
     for (const auto& key : keyboard._keyboardButtons) keys.push_back(&key->gameObject());

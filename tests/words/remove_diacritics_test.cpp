@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "words/word_chars.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(RemoveDiacritics, DropsAccentsAndKeepsOneCharacterPerLetter) {
   for (const Case& c : cases) {
     const std::string out = RemoveDiacritics::Remove(c.in);
     EXPECT_EQ(out, c.out) << c.in;
-    EXPECT_EQ(WordChars::Split(out).size(), WordChars::Split(c.in).size()) << c.in;
+    EXPECT_EQ(Utf8::Split(out).size(), Utf8::Split(c.in).size()) << c.in;
   }
 }
 
@@ -37,10 +37,10 @@ TEST(RemoveDiacritics, LettersWithoutDecompositionStay) {
 TEST(RemoveDiacritics, DecomposedInputAndBrokenBytes) {
   // E followed by a combining acute accent: the mark goes, the letter stays.
   EXPECT_EQ(RemoveDiacritics::Remove("E\xCC\x81T\xC3\x89"), "ETE");
-  EXPECT_EQ(WordChars::Composed("E\xCC\x81"), "É");
+  EXPECT_EQ(Utf8::Composed("E\xCC\x81"), "É");
   const std::string broken = "CA\xFF";
   EXPECT_EQ(RemoveDiacritics::Remove(broken), broken);
-  EXPECT_EQ(WordChars::Split(broken).size(), 3u);  // one slot per damaged byte, not a shift
+  EXPECT_EQ(Utf8::Split(broken).size(), 3u);  // one slot per damaged byte, not a shift
 }
 
 }  // namespace

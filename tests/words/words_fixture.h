@@ -17,11 +17,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/utf8.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas.h"
 #include "progression/coin_balance.h"
 #include "services/audio_manager.h"
-#include "words/word_chars.h"
 #include "words/word_manager.h"
 #include "words/word_row_factory.h"
 #include "words/word_token.h"
@@ -85,9 +85,9 @@ class WordsFixture : public ::testing::Test {
     for (int i = 0; i < words->WordLength(); ++i) {
       const WordToken& t = Token(i);
       if (t.Solved())
-        out += WordChars::ToUtf8(t._realValue);
+        out += Utf8::Encode(t._realValue);
       else if (t.Guessed())
-        out += WordChars::ToUtf8(t._guessedValue);
+        out += Utf8::Encode(t._guessedValue);
       else
         out += '_';
     }

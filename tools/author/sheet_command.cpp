@@ -6,7 +6,7 @@
 #include "command_line.h"
 #include "contact_sheet.h"
 #include "drawing/drawings_file.h"
-#include "drawing/word_text.h"
+#include "platform/core/utf8.h"
 
 int SheetCommand::Run(const std::vector<std::string>& args) {
   std::string error;
@@ -42,7 +42,7 @@ int SheetCommand::Run(const std::vector<std::string>& args) {
   } else {
     // Keys are upper case; "cat" finds CAT when there is no key "cat".
     std::string word = line->Words()[0];
-    if (!table->Contains(word)) word = WordText::Upper(word);
+    if (!table->Contains(word)) word = Utf8::Upper(word);
     if (!table->Contains(word)) {
       return CommandLine::Complain(in + " has no drawings for " + line->Words()[0], 1);
     }
