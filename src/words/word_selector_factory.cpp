@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,7 @@ constexpr Color kInk = Color::Hex(0x1B2333);
 constexpr Color kFreeBadge = Color::Hex(0x2E7D4F);  // white text on it: 5.3:1
 constexpr Color kPayBadge = Color::Hex(0xF5B83D);   // dark text on it: 10:1
 constexpr Color kClock = Color::Hex(0x34466B);
+constexpr Color kClockTrack = Color::Hex(0xDCE3F0);
 
 Text& Label(GameObject* parent, const std::string& name, float size, Color color,
             Text::Align align = Text::Align::Center) {
@@ -88,14 +90,30 @@ WordOption& Option(GameObject* options, int index) {
   return option;
 }
 
+// A draining pie on a pale disc with a clock on top, as in the waiting room, so it reads as time.
 Image& Clock(GameObject* parent, const std::string& name, float x) {
   RectTransform& rect = RectTransform::Create(name, parent);
-  rect.Place({0.5f, 1}, {x, -60}, {130, 130});
-  Image& clock = rect.gameObject().AddComponent<Image>();
+  rect.Place({0.5f, 1}, {x, -78}, {140, 140});
+  Image& track = rect.gameObject().AddComponent<Image>();
+  track.color = kClockTrack;
+  track.SetCircle();
+  track.raycastTarget = false;
+
+  RectTransform& pieRect = RectTransform::Create("Pie", &rect.gameObject());
+  pieRect.Stretch(12, 12, 12, 12);
+  Image& clock = pieRect.gameObject().AddComponent<Image>();
   clock.color = kClock;
   clock.SetCircle();
   clock.SetRadial();
   clock.raycastTarget = false;
+
+  RectTransform& iconRect = RectTransform::Create("Icon", &rect.gameObject());
+  iconRect.Stretch(40, 40, 40, 40);
+  Image& icon = iconRect.gameObject().AddComponent<Image>();
+  icon.sprite = Icons::Get(Icon::Clock);
+  icon.preserveAspect = true;
+  icon.color = Color::white();
+  icon.raycastTarget = false;
   return clock;
 }
 }  // namespace
@@ -116,7 +134,7 @@ WordSelector& BuildWordSelector(GameObject* parent) {
                           &Clock(&rect.gameObject(), "ClockRight", 420)};
 
   RectTransform& options = RectTransform::Create("Options", &rect.gameObject());
-  options.Place({0.5f, 1}, {0, -360},
+  options.Place({0.5f, 1}, {0, -430},
                 {kCardWidth, kWordOptionCount * (kWordOptionHeight + kCardSpacing)});
   for (int i = 0; i < kWordOptionCount; ++i)
     selector._options.push_back(&Option(&options.gameObject(), i));
