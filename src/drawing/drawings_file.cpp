@@ -1,22 +1,47 @@
 #include "drawing/drawings_file.h"
 
 #include <simdjson.h>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "drawing/text_place.h"
-#include "drawing/word_text.h"
+#include "platform/core/utf8.h"
 
 namespace od = simdjson::ondemand;
 
 namespace {
 
 // [SECTION] Reading: simdjson On-Demand straight into the table, with no tree in between.
+
+// A whole number of 1 to 4 digits, as nearly every coordinate is, read without a digit loop: stage
+// 1 already knows where the token ends, and a loop that stops at a different length each time keeps
+// the CPU mispredicting. False for anything else (sign, fraction, leading zero, more digits,
+// trailing whitespace); the caller then reads the value in full. What follows the token is left to
+// the array's iterator, which refuses anything but ',' or ']'.
+bool ReadShortWhole(std::string_view token, uint32_t& value) {
+  if constexpr (std::endian::native != std::endian::little) return false;
+  const size_t n = token.size();
+  if (n - 1 >= 4) return false;
+  uint32_t w;
+  std::memcpy(&w, token.data(), 4);  // past a short token: what follows or padding, shifted out
+  // The token's digits as byte values 0..9, last digit in the top byte, zeros below the first.
+  const uint32_t shift = 8 * (4 - static_cast<uint32_t>(n));
+  const uint32_t digits = (w ^ 0x30303030u) << shift;
+  // A byte is a digit when its high nibble is 0 and adding 6 does not carry into it.
+  const uint32_t bad = (digits | (digits + 0x06060606u)) & (0xF0F0F0F0u << shift);
+  const uint32_t pairs = digits * 10 + (digits >> 8);  // bytes 0 and 2 hold two-digit numbers
+  value = (pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF);
+  // Below the smallest number of n digits means a leading zero, which JSON forbids.
+  static constexpr uint32_t kSmallest[5] = {0, 0, 10, 100, 1000};
+  return (bad == 0) & (value >= kSmallest[n]);
+}
 
 class FileParser {
  public:
@@ -81,8 +106,10 @@ class FileParser {
 
   bool ReadDrawing(od::object object, DrawData& d) {
     for (auto item : object) {
-      od::field field;
-      if (auto e = std::move(item).get(field)) return Fail(e, "a member of the drawing");
+      if (auto e = item.error()) return Fail(e, "a member of the drawing");
+      // By reference: copying the field out of its result stalls the CPU on store forwarding,
+      // which over all the stroke members cost about 8% of the load.
+      od::field&& field = std::move(item).value_unsafe();
       const od::raw_json_string key = field.key();
       od::value& v = field.value();
       bool ok = true;
@@ -124,8 +151,8 @@ class FileParser {
 
   bool ReadStroke(od::object object, StrokeData& s) {
     for (auto item : object) {
-      od::field field;
-      if (auto e = std::move(item).get(field)) return Fail(e, "a member of the stroke");
+      if (auto e = item.error()) return Fail(e, "a member of the stroke");
+      od::field&& field = std::move(item).value_unsafe();  // by reference, as in ReadDrawing
       const od::raw_json_string key = field.key();
       od::value& v = field.value();
       bool ok = true;
@@ -165,15 +192,22 @@ class FileParser {
     // Gathered in one reused buffer, so each list costs a single allocation of its exact size.
     _numbers.clear();
     for (auto item : array) {
-      // Coordinates are nearly all whole numbers, which simdjson reads faster as integers; a
-      // failed integer read leaves the value in place for the general one.
+      od::value v;
+      if (auto e = std::move(item).get(v)) return Fail(e, "a number");
+      // The short path only looks at the token; the array's iterator steps over it.
+      uint32_t small = 0;
+      if (ReadShortWhole(v.raw_json_token(), small)) {
+        _numbers.push_back(static_cast<float>(small));
+        continue;
+      }
+      // A failed integer read leaves the value in place for the general one.
       int64_t whole = 0;
-      if (item.get_int64().get(whole) == simdjson::SUCCESS) {
+      if (v.get_int64().get(whole) == simdjson::SUCCESS) {
         _numbers.push_back(static_cast<float>(whole));
         continue;
       }
       double d = 0;
-      if (auto e = item.get_double().get(d)) return Fail(e, "a number");
+      if (auto e = v.get_double().get(d)) return Fail(e, "a number");
       if (!(std::fabs(d) <= FLT_MAX)) {
         return Fail(simdjson::SUCCESS, "a number within float range");
       }
@@ -273,7 +307,7 @@ class FileParser {
 // [SECTION] Writing
 
 void AppendString(std::string& out, std::string_view raw) {
-  const std::string valid = WordText::IsValidUtf8(raw) ? std::string() : WordText::ValidUtf8(raw);
+  const std::string valid = Utf8::IsValid(raw) ? std::string() : Utf8::Valid(raw);
   const std::string_view s = valid.empty() ? raw : std::string_view(valid);
   out.push_back('"');
   for (char c : s) {

@@ -46,18 +46,26 @@ TEST(DrawingsFileTest, MissingMembersKeepDefaultsAndExtrasAreIgnored) {
   EXPECT_FALSE(table->Find("APPLE")->front().recognized);
 }
 
-// Whole numbers take a faster path than the rest; both must give the same values.
+// Whole numbers of up to 4 digits take a short path, other whole numbers a faster one than the
+// rest; all must give the same values and refuse the same text.
 TEST(DrawingsFileTest, ReadsEveryFormOfNumber) {
-  const std::string text = R"({"CAT":[{"drawing":[{
-      "x":[0, 7 ,255,-12,2.5,1e2,-0.5E-1,12345678901234567890,16777217],
-      "y":[0,0,0,0,0,0,0,0,0]}]}]})";
+  const std::string list =
+      "[0, 7 ,255,-12,2.5,1e2,-0.5E-1,12345678901234567890,16777217,10,99,100,1000,9999,10000,"
+      "0 ]";
+  const std::string text = R"({"CAT":[{"drawing":[{"x":)" + list + R"(,"y":)" + list + "}]}]}";
   auto table = DrawingsFile::Parse(text, "d.json");
   ASSERT_TRUE(table.ok()) << table.error();
-  EXPECT_EQ(table->Find("CAT")->front().drawing[0].x,
-            (std::vector<float>{0, 7, 255, -12, 2.5f, 100, -0.05f, 12345678901234567890.0f,
-                                16777217.0f}));
-  for (const char* bad : {"01", "-", "1.", "+1", ".5", "1e", "true", "[1]"}) {
-    const std::string broken = std::string(R"({"CAT":[{"drawing":[{"x":[)") + bad + R"(],"y":[0]}]}]})";
+  const std::vector<float> expected{
+      0,           7,  255, -12, 2.5f, 100,  -0.05f, 12345678901234567890.0f,
+      16777217.0f, 10, 99,  100, 1000, 9999, 10000,  0};
+  EXPECT_EQ(table->Find("CAT")->front().drawing[0].x, expected);
+  EXPECT_EQ(table->Find("CAT")->front().drawing[0].y, expected);
+  // Leading zeros, bytes just outside '0'..'9' inside a short token, and a control byte that
+  // simdjson's indexing ends a token at.
+  for (const char* bad : {"01", "-", "1.", "+1", ".5", "1e", "true", "[1]", "00", "007", "0123",
+                          "1/", "9:", "1;", "9?", "12a", "7\f"}) {
+    const std::string broken =
+        std::string(R"({"CAT":[{"drawing":[{"x":[)") + bad + R"(],"y":[0]}]}]})";
     auto refused = DrawingsFile::Parse(broken, "d.json");
     ASSERT_FALSE(refused.ok()) << bad;
     EXPECT_NE(refused.error().find("\"x\": "), std::string::npos) << refused.error();
