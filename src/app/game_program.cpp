@@ -13,12 +13,12 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/render_pipeline.h"
-#include "platform/sdk/analytics_service.h"
 #include "platform/render/renderer.h"
+#include "platform/sdk/analytics_service.h"
+#include "platform/sdk/native_locale.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/resource_request.h"
-#include "platform/sdk/native_locale.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/sdl_event_source.h"
 
@@ -64,7 +64,8 @@ int GameProgram::Run() {
     return SetUp(app) ? RunScreenshot(app) : 2;
   }
   if (!_cmd.headless && !HasDisplay()) {
-    std::fprintf(stderr, "drawguess: no display here, so the headless autoplay demo runs instead\n");
+    std::fprintf(stderr,
+                 "drawguess: no display here, so the headless autoplay demo runs instead\n");
     _cmd.headless = true;
     _cmd.autoplay = true;
   }
@@ -76,7 +77,7 @@ int GameProgram::Run() {
   int code = _cmd.headless ? RunHeadless(app) : RunWindow(app);
   PlayerPrefs::Save();
   Audio::Shutdown();
-  return code;
+  return code != 0 ? code : app.exitCode();
 }
 
 int GameProgram::RunHeadless(App& app) {

@@ -34,9 +34,13 @@ void MenuAutoplay::Report(const char* when) {
 
 Routine MenuAutoplay::Run() {
   ++_visits;
-  co_await WaitForSeconds(2.0f);  // the menu's opening fades
+  co_await WaitForSeconds(2.0f);  // the menu's opening fades, and the rate prompt opens
   if (Tap(kAcceptButton)) {
     std::printf("Menu: the data-use notice is shown; accepting it\n");
+    co_await WaitForSeconds(1.5f);
+  }
+  if (Tap(kNotNowButton)) {
+    std::printf("Menu: the rate prompt is shown; not now\n");
     co_await WaitForSeconds(1.5f);
   }
   if (_visits > 1 || scenes::FirstScene() == scenes::kGame) {
@@ -46,4 +50,8 @@ Routine MenuAutoplay::Run() {
   }
   Report("Menu before the match");
   for (int tries = 0; tries < 5 && !Tap(kPlayButton); ++tries) co_await WaitForSeconds(1.0f);
+  // Loading the match destroys this component and its routine; still here means nothing started.
+  co_await WaitForSeconds(kPlayTimeout);
+  std::fprintf(stderr, "drawguess: the robot pressed Play but no match started; stopping\n");
+  App::Get().Quit(1);
 }

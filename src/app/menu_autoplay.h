@@ -1,6 +1,8 @@
-// MenuAutoplay: the robot's hands in the menu (--autoplay). It accepts the data-use notice when it is
-// shown and presses Play, both by tapping the buttons through the event system as a finger would;
-// when the menu opens again after the match it reports the coins and the score and ends the run.
+// MenuAutoplay: the robot's hands in the menu (--autoplay). It accepts the data-use notice and puts
+// off the rate prompt when they are shown, and presses Play, all by tapping the buttons through the
+// event system as a finger would; when the menu opens again after the match it reports the coins
+// and the score and ends the run. A Play that starts no match ends the run as a failure, never a
+// wait.
 #pragma once
 
 #include "platform/core/component.h"
@@ -9,8 +11,12 @@ class MenuAutoplay : public Component {
  public:
   static constexpr const char* kPlayButton = "Play button";
   static constexpr const char* kAcceptButton = "Accept button";
+  static constexpr const char* kNotNowButton = "Not now button";  // the rate prompt's
+  static constexpr float kPlayTimeout = 10;  // seconds for Play to leave the menu
 
   void Start() override;
+  // A new run counts its menu openings from none.
+  static void NewRun() { _visits = 0; }
 
  private:
   Routine Run();

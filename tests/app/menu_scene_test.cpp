@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_autoplay.h"
 #include "app/scenes/scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
@@ -118,6 +119,18 @@ TEST_F(MenuSceneTest, ADeviceOutsideTheListGoesStraightToTheMainScreen) {
   EXPECT_FLOAT_EQ(Group("Main screen")->alpha, 1);
   EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kGdprShown), 1);
   EXPECT_EQ(CoinBalance::Get(), 0);
+}
+
+// A returning player's second opening brings the rate prompt over the menu: the robot must put it
+// off and still start the match, not tap Play under it and wait for ever.
+TEST_F(MenuSceneTest, TheRobotPutsOffTheRatePromptAndStartsTheMatch) {
+  scenes::SetAutoplay(true);
+  PlayerPrefs::SetInt(PreferenceKeys::kSession, MenuManager::kRatePromptSession);
+  OpenMenu("US");
+  Seconds(MenuAutoplay::kPlayTimeout + 5);
+  EXPECT_FALSE(app.quitRequested());
+  EXPECT_EQ(app.scenes().activeScene().name(), scenes::kGame);
+  scenes::SetAutoplay(false);
 }
 
 TEST_F(MenuSceneTest, OnlyButtonsWhoseScreensExistAreShown) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_autoplay.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/render/particle_system.h"
@@ -235,8 +236,7 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
   RectTransform& content = RectTransform::Create("Pages", &viewFace.gameObject());
   content.anchorMin = content.anchorMax = content.pivot = {0, 0.5f};
   // Carousel order: English, Spanish, Portuguese, French, Italian, each named in its own tongue.
-  const char* names[] = {"English", "Espa\xC3\xB1ol", "Portugu\xC3\xAAs",
-                         "Fran\u00e7ais",
+  const char* names[] = {"English", "Espa\xC3\xB1ol", "Portugu\xC3\xAAs", "Fran\u00e7ais",
                          "Italiano"};
   const int count = static_cast<int>(std::size(names));
   content.sizeDelta = {viewW * static_cast<float>(count), side};
@@ -373,8 +373,10 @@ PopUpRate& BuildRatePopUp(GameObject& canvas) {
     if (PopUpRate* p = ref.get()) p->Close();
   });
   y += kButtonHeight + kGap;
-  HideOnClick(MakeButton(panel, "notNow", {kMargin, y, kInner, kButtonHeight}, Look::secondary),
-              popUp);
+  Button& notNow =
+      MakeButton(panel, "notNow", {kMargin, y, kInner, kButtonHeight}, Look::secondary);
+  notNow.gameObject().SetName(MenuAutoplay::kNotNowButton);
+  HideOnClick(notNow, popUp);
   y += kButtonHeight + kGap;
   MakeButton(panel, "dontAskAgain", {kMargin, y, kInner, kButtonHeight}, Look::secondary)
       .onClick.AddListener([ref] {

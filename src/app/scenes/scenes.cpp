@@ -1,5 +1,6 @@
 #include "app/scenes/scenes.h"
 
+#include "app/menu_autoplay.h"
 #include "platform/core/scene_manager.h"
 
 namespace scenes {
@@ -11,7 +12,10 @@ std::string& FirstSceneName() {
 }
 }  // namespace
 
-void SetAutoplay(bool on) { autoplay = on; }
+void SetAutoplay(bool on) {
+  autoplay = on;
+  if (on) MenuAutoplay::NewRun();
+}
 void SetFirstScene(const std::string& name) { FirstSceneName() = name; }
 const std::string& FirstScene() { return FirstSceneName(); }
 bool Autoplay() { return autoplay; }

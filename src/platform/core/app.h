@@ -48,8 +48,13 @@ class App {
   void SetFocus(bool focused);  // OnApplicationFocus to every component
   bool paused() const;
 
-  void Quit() { _quit = true; }
+  // `code` is what the program ends with; a failure is kept over a later plain Quit().
+  void Quit(int code = 0) {
+    _quit = true;
+    if (code != 0) _exitCode = code;
+  }
   bool quitRequested() const { return _quit; }
+  int exitCode() const { return _exitCode; }
   int targetFrameRate = 60;
 
   SceneManager& scenes() { return _scenes; }
@@ -78,4 +83,5 @@ class App {
   std::vector<Ref<Component>> _destroyComponents;
   std::function<void()> _input, _tweens, _render;
   bool _quit = false;
+  int _exitCode = 0;
 };
