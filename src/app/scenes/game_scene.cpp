@@ -19,13 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/scene_kit.h"
 #include "app/autoplay_robot.h"
 #include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
+#include "app/scenes/fit_line.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/presentation_assembly.h"
 #include "app/scenes/quests_assembly.h"
+#include "app/scenes/scene_kit.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/waiting_room_assembly.h"
 #include "drawing/drawings_db.h"
@@ -111,7 +112,6 @@ constexpr Color kScoreNone = Color::Hex(0x3C4558);  // white score on it: 9.9:1
 constexpr Color kScoreGuesser = Color::Hex(0x2E7D4F);
 constexpr Color kScoreDrawer = Color::Hex(0x2B5FAA);
 
-
 Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bold = false,
             Text::Align align = Text::Align::Center) {
   Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
@@ -135,15 +135,6 @@ Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color 
   return t;
 }
 
-Image& IconImage(GameObject& parent, Icon icon, Rect r, Color tint = Color::white()) {
-  Image& image = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
-  image.sprite = Icons::Get(icon);
-  image.preserveAspect = true;
-  image.color = tint;
-  image.raycastTarget = false;
-  return image;
-}
-
 // A group over the whole canvas (or its parent).
 CanvasGroup& Group(const std::string& name, GameObject& parent, bool shown) {
   RectTransform& rt = RectTransform::Create(name, &parent);
@@ -164,25 +155,6 @@ Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
             true);
   return face.gameObject().AddComponent<Button>();
 }
-
-// Shrinks a label until its one line fits its width: long names stay whole and readable, never
-// below `minSize`.
-class FitLine : public Component {
- public:
-  float maxSize = 30;
-  float minSize = 22;
-  void LateUpdate() override {
-    Text* t = GetComponent<Text>();
-    if (!t || t->text == _fitted) return;
-    _fitted = t->text;
-    t->fontSize = maxSize;
-    const float width = t->rectTransform().size().x;
-    while (t->fontSize > minSize && t->preferredWidth() > width) t->fontSize -= 1;
-  }
-
- private:
-  std::string _fitted;
-};
 
 void Background(GameObject& root) {
   auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
@@ -233,7 +205,7 @@ Seat& BuildSeat(GameObject& strip, const std::string& name, float x) {
   seat._guessedIcon->SetActive(false);
 
   Text& nameLabel = Label(o, {0, 40, kSeatWidth, 34}, 30, kInk, true);
-  nameLabel.gameObject().AddComponent<FitLine>();
+  nameLabel.gameObject().AddComponent<FitLine>().minSize = 22;
   seat._nameText = &nameLabel;
   Image& pill = Panel("Score", o, {(kSeatWidth - 110) / 2, 2, 110, 36}, kScoreNone, 18);
   seat._scoreFrame = &pill;
@@ -362,9 +334,7 @@ void BuildDrawDisplay(GameObject& main, Displays& out) {
   prompt.SetAlignment(Text::Align::Right, Text::VerticalAlign::Middle);
   Text& toDraw = Label(word.gameObject(), {604, kInfoBar.y, 456, kInfoBar.h}, 72, kBlue, true,
                        Text::Align::Left);
-  FitLine& fit = toDraw.gameObject().AddComponent<FitLine>();
-  fit.maxSize = 72;
-  fit.minSize = 48;
+  toDraw.gameObject().AddComponent<FitLine>().minSize = 48;
   out.wordToDrawText = &toDraw;
 
   BuildPalette(ui, kPaletteRow);

@@ -11,14 +11,15 @@
 // Laid out for older players: text of 48 units and more, buttons of 150 units and more, dark ink
 // on light cards. The screens, the notice and the cover share one canvas, in that order; the
 // pop-ups (popups_assembly.h) have a canvas of their own above it.
-#include "app/menu_autoplay.h"
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+#include "app/menu_autoplay.h"
 
+#include "app/scenes/fit_line.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/quests_assembly.h"
 #include "app/scenes/scenes.h"
@@ -163,26 +164,6 @@ class CentredPair : public Component {
   float _size = 0;
 };
 
-// Shrinks a one-line label until it fits its width, never below minSize (a long name stays
-// whole and readable).
-class FitLine : public Component {
- public:
-  float minSize = 48;
-
-  void LateUpdate() override {
-    Text* t = GetComponent<Text>();
-    if (!t || t->text == _fitted) return;
-    _fitted = t->text;
-    t->fontSize = _size ? _size : (_size = t->fontSize);
-    const float width = t->rectTransform().size().x;
-    while (t->fontSize > minSize && t->preferredWidth() > width) t->fontSize -= 2;
-  }
-
- private:
-  std::string _fitted;
-  float _size = 0;
-};
-
 Button& IconButton(GameObject& parent, Rect r, Icon icon, const char* code, Color face,
                    float textSize, std::function<void()> onClick) {
   Button& button = FaceButton(parent, r, face, std::move(onClick));
@@ -290,10 +271,13 @@ struct MenuChoice {
 
 void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool questsMade) {
   MenuManager* m = &menu;
-  IconButton(screen, {90, 1220, 900, 210}, Icon::Play, TextCode("play"), kGreen, 80, [m] {
-    WithSound(m);
-    m->FindMatch();
-  }).gameObject().SetName(MenuAutoplay::kPlayButton);
+  IconButton(screen, {90, 1220, 900, 210}, Icon::Play, TextCode("play"), kGreen, 80,
+             [m] {
+               WithSound(m);
+               m->FindMatch();
+             })
+      .gameObject()
+      .SetName(MenuAutoplay::kPlayButton);
   // The store and the bonus challenge are not in the game yet; rating is offered by the prompt
   // at the second opening for now.
   const std::array<MenuChoice, 5> choices{{

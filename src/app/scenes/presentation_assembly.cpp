@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/scenes/fit_line.h"
 #include "app/scenes/scene_kit.h"
 #include "match/game_manager.h"
 #include "platform/core/game_object.h"
@@ -62,7 +63,6 @@ constexpr Color kDim = Color(0.12f, 0.14f, 0.19f, 0.6f);
 
 constexpr float kButtonHeight = 150;
 
-
 Image& Card(const std::string& name, GameObject& parent, Rect r, float radius = 36) {
   Image& card = Panel(name, parent, r, kCard, radius);
   card.borderWidth = 4;
@@ -84,28 +84,9 @@ Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bol
   return t;
 }
 
-// Shrinks a label until its one line fits its width, never below 48 units: long names stay
-// whole and readable.
-class FitLine : public Component {
- public:
-  float maxSize = 56;
-  float minSize = 48;
-  void LateUpdate() override {
-    Text* t = GetComponent<Text>();
-    if (!t || t->text == _fitted) return;
-    _fitted = t->text;
-    t->fontSize = maxSize;
-    const float width = t->rectTransform().size().x;
-    while (t->fontSize > minSize && t->preferredWidth() > width) t->fontSize -= 1;
-  }
-
- private:
-  std::string _fitted;
-};
-
 Text& FitLabel(GameObject& parent, Rect r, float size) {
   Text& t = Label(parent, r, size, kInk, true, Text::Align::Left);
-  t.gameObject().AddComponent<FitLine>().maxSize = size;
+  t.gameObject().AddComponent<FitLine>().minSize = 48;
   return t;
 }
 
@@ -116,15 +97,6 @@ Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color 
   t.wrap = true;
   t.gameObject().AddComponent<SetText>().textCode = code;
   return t;
-}
-
-Image& IconImage(GameObject& parent, Icon icon, Rect r, Color tint = Color::white()) {
-  Image& image = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
-  image.sprite = Icons::Get(icon);
-  image.preserveAspect = true;
-  image.color = tint;
-  image.raycastTarget = false;
-  return image;
 }
 
 // A round badge with a white icon: the icon's shape says what the colour says.
@@ -371,8 +343,10 @@ ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
   const float d = std::min(130.0f, h - 30);
   const Avatar avatar = BuildAvatar(o, {140, (h - d) / 2, d, d});
   place._skin = avatar.picture;
-  const float left = 140 + d + 26, right = 210;
-  place._name = &FitLabel(o, {left, 0, r.w - left - right - 10, h}, 56);
+  // The score needs about 150 units; the name takes the rest, shrinking for a long guest name.
+  const float left = 140 + d + 26, right = 170;
+  place._name = &FitLabel(o, {left, 0, r.w - left - right - 30, h}, 56);
+  place._name->GetComponent<FitLine>()->minSize = 36;
   place._prize = index < static_cast<int>(std::size(kPlacePrizes)) ? kPlacePrizes[index] : 0;
   // The score at the right, and under it what the place pays: a coin and the amount.
   const bool pays = place._prize > 0;

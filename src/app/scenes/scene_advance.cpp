@@ -7,7 +7,8 @@ void SceneAdvance::Start() { StartCoroutine(Advance()); }
 
 Routine SceneAdvance::Advance() {
   co_await WaitForSeconds(delay);
-  Log::Info("Scene '" + App::Get().scenes().activeScene().name() + "' moves on to '" + nextScene + "'");
+  Log::Info("Scene '" + App::Get().scenes().activeScene().name() + "' moves on to '" + nextScene +
+            "'");
   if (async) {
     App::Get().scenes().LoadSceneAsync(nextScene);
   } else {

@@ -20,4 +20,13 @@ Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, f
   return image;
 }
 
+Image& IconImage(GameObject& parent, Icon icon, Rect r, Color tint) {
+  Image& image = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
+  image.sprite = Icons::Get(icon);
+  image.preserveAspect = true;
+  image.color = tint;
+  image.raycastTarget = false;
+  return image;
+}
+
 }  // namespace scenes

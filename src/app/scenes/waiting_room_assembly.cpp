@@ -48,7 +48,6 @@ constexpr Color kRed = Color::Hex(0xC62828);
 constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
 constexpr Color kPieTrack = Color::Hex(0xDCE3EE);
 
-
 Image& Card(const std::string& name, GameObject& parent, Rect r, float radius) {
   Image& card = Panel(name, parent, r, kCard, radius);
   card.borderWidth = 4;
@@ -77,15 +76,6 @@ Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color 
   t.wrap = true;
   t.gameObject().AddComponent<SetText>().textCode = code;
   return t;
-}
-
-Image& IconImage(GameObject& parent, Icon icon, Rect r, Color tint) {
-  Image& image = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
-  image.sprite = Icons::Get(icon);
-  image.preserveAspect = true;
-  image.color = tint;
-  image.raycastTarget = false;
-  return image;
 }
 
 CanvasGroup& Group(const std::string& name, GameObject& parent, bool shown) {
