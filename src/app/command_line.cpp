@@ -32,7 +32,8 @@ const char* CommandLine::Usage() {
          "  --seconds S         with --screenshot: let the scene play S seconds first\n"
          "  --data-dir DIR      the game's content folder (default: ./data or the source tree's)\n"
          "  --user-dir DIR      the player's folder: preferences, profile, log\n"
-         "  --country CC        the two-letter country the device reports (default: from LANG)\n";
+         "  --country CC        the two-letter country the device reports (default: from LANG)\n"
+         "  --lobby             the menu runs the online lobby client (sign-in, lobby, heartbeat; see the log)\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, CommandLine& out) {
@@ -52,6 +53,8 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
       out.headless = true;
     } else if (a == "--autoplay") {
       out.autoplay = true;
+    } else if (a == "--lobby") {
+      out.lobby = true;
     } else if (a == "--seed") {
       uint64_t seed = 0;
       if (!value(v) || !ParseNumber(v, seed)) return "--seed needs a whole number, e.g. --seed 7";

@@ -18,6 +18,7 @@ struct CommandLine {
   std::string screenshot;
   double seconds = 0;  // with --screenshot: how long the scene plays first
   std::string country;
+  bool lobby = false;  // the menu carries the online lobby client
 
   // Fills `out` or returns a one-line error.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

@@ -46,6 +46,7 @@ bool GameProgram::SetUp(App& app) {
   Random::InitState(_cmd.seed.value_or(0x5EED));
   scenes::RegisterAll(app.scenes());
   scenes::SetAutoplay(_cmd.autoplay);
+  scenes::SetLobbyClient(_cmd.lobby);
   if (!app.scenes().Has(FirstScene())) {
     std::fprintf(stderr, "drawguess: no scene named '%s'\n", FirstScene());
     return false;

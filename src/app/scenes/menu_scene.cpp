@@ -23,6 +23,7 @@
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/quests_assembly.h"
 #include "app/scenes/scenes.h"
+#include "match/lobby_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -420,6 +421,7 @@ void BuildMenu() {
   menu._GDPRScreen = &Notice(ui, services, menu);
   menu._fadeScreen = &Cover(ui);
   if (Autoplay()) root.AddComponent<MenuAutoplay>();
+  if (LobbyClient()) services.AddComponent<LobbyManager>();
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 namespace scenes {
 namespace {
 bool autoplay = false;
+bool lobbyClient = false;
 std::string& FirstSceneName() {
   static std::string name = kSplash;
   return name;
@@ -19,6 +20,8 @@ void SetAutoplay(bool on) {
 void SetFirstScene(const std::string& name) { FirstSceneName() = name; }
 const std::string& FirstScene() { return FirstSceneName(); }
 bool Autoplay() { return autoplay; }
+void SetLobbyClient(bool on) { lobbyClient = on; }
+bool LobbyClient() { return lobbyClient; }
 
 void RegisterAll(SceneManager& manager) {
   manager.Register(kSplash, [](Scene&) { BuildSplash(); });

@@ -18,6 +18,9 @@ void RegisterAll(SceneManager& manager);
 // --autoplay: a robot plays the local seat of a match.
 void SetAutoplay(bool autoplay);
 bool Autoplay();
+// --lobby: the menu carries the online lobby client.
+void SetLobbyClient(bool on);
+bool LobbyClient();
 // The scene the run started in (Splash unless --scene named another).
 void SetFirstScene(const std::string& name);
 const std::string& FirstScene();
