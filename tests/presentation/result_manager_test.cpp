@@ -163,6 +163,19 @@ TEST_F(ResultManagerTest, WinnersPrizeIsCountedIntoTheBalance) {
   EXPECT_TRUE(continueButton->interactable);
 }
 
+// The prize is the player's once the ranking is decided: no wait, count or way out can lose it.
+TEST_F(ResultManagerTest, ThePrizeIsStoredWhenDecidedAndLeavingBeforeItIsShownKeepsIt) {
+  ranking->SetPositions(Finish({50, 20, 10, 5}));
+  EXPECT_EQ(CoinBalance::Get(), 130) << "booked before anything is shown";
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+  EXPECT_EQ(coins->text, "100") << "the label waits for the pop-up's count";
+  Run(1.5);
+  GameObject::Destroy(&ranking->gameObject());  // the player leaves through the back key
+  GameObject::Destroy(&prize->gameObject());
+  Run(10);
+  EXPECT_EQ(CoinBalance::Get(), 130);
+}
+
 TEST_F(ResultManagerTest, PlaceThatPaysNothingOpensNoPopUp) {
   ranking->SetPositions(Finish({1, 50, 40, 30}));  // the local player is fourth
   ToPrizeDecision();
