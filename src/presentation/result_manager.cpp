@@ -59,20 +59,16 @@ void ResultManager::SetPositions(const std::vector<Player*>& players) {
   UpdateCoins();
 }
 
-// A prize booked and not yet shown is left out, so that the pop-up's count adds it before the
-// player's eyes.
-void ResultManager::UpdateCoins() { ShowCoins(CoinBalance::Get() - _prizeToShow); }
+// The stored balance, the prize in it from the decision on; the pop-up's own labels count it in.
+void ResultManager::UpdateCoins() { ShowCoins(CoinBalance::Get()); }
 
 void ResultManager::ShowPrize() {
   if (QuestManager* quests = Get(QuestManager::instance)) quests->ReleaseNotices();
   const int prize = _prizeToShow;
   _prizeToShow = 0;
   _booked = false;  // a later match on the same screen books its own
-  if (prize > 0) {
-    const int before = CoinBalance::Get() - prize;
-    ShowCoins(before);
-    OpenPrize(before, prize, kPopUpDelay);
-  }
+  UpdateCoins();
+  if (prize > 0) OpenPrize(CoinBalance::Get() - prize, prize, kPopUpDelay);
   EnableContinue();
 }
 
