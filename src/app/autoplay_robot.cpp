@@ -1,15 +1,21 @@
 #include "app/autoplay_robot.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "drawing/drawings_db.h"
 #include "drawing/whiteboard.h"
+#include "match/players_sync.h"
+#include "platform/core/app.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "presentation/prize_screen.h"
 #include "presentation/result_manager.h"
 #include "words/keyboard.h"
@@ -31,6 +37,7 @@ void AutoplayRobot::Update() {
   if (state == MatchState::wordOffer) Offer();
   if (state == MatchState::drawingPhase) (d->LocalPlayerTurn() ? Draw() : Guess());
   if (state == MatchState::ranking) LeaveRanking();
+  if (state == MatchState::waiting) LeaveFailedRoom();
 }
 
 void AutoplayRobot::Enter(MatchState state) {
@@ -50,13 +57,40 @@ void AutoplayRobot::Tap(const Component& target) {
   if (events && rt) events->InjectTap(rt->canvasCenter());
 }
 
+// A player reads the words once the offer can be tapped (its countdown runs), then taps.
 void AutoplayRobot::Offer() {
-  if (_next != 0 || _elapsed < kOfferDelay || !selector || selector->_options.empty()) return;
+  if (_next != 0 || !selector || selector->_options.empty()) return;
+  if (!selector->countingDown()) {
+    _elapsed = 0;
+    return;
+  }
+  if (_elapsed < kOfferDelay) return;
   if (const WordOption* free = selector->_options[0].get()) Tap(*free);
   _next = 1;
 }
 
 // [SECTION] Ending the match
+
+// The drawings did not load: the robot reads the failure card, says why, and goes back through its
+// button; the run then ends at the menu as a failure.
+void AutoplayRobot::LeaveFailedRoom() {
+  const PlayersSync* room = PlayersSync::Instance;
+  const Button* back = backToMenu.get();
+  if (_left || !room || room->phase() != PlayersSync::Phase::loadFailed) {
+    _elapsed = 0;
+    return;
+  }
+  if (!back || !back->IsInteractable() || _elapsed < kReadFailure) return;
+  const Text* why = room->_loadFailedText.get();
+  std::fprintf(stderr, "drawguess: the match cannot start: %s\n",
+               why && !why->text.empty() ? why->text.c_str() : "the drawings did not load");
+  static Subscription atMenu;
+  atMenu = App::Get().scenes().sceneLoaded.Subscribe([](const std::string& name) {
+    if (name == PlayersSync::kMenuScene) App::Get().Quit(1);
+  });
+  Tap(*back);
+  _left = true;
+}
 
 // The prize pop-up closes itself once it has counted; the robot waits for that, as a player who
 // lets it run would, and then leaves through the ranking's continue button.
@@ -88,8 +122,8 @@ const std::vector<int>& AutoplayRobot::OpenTokens() {
 }
 
 void AutoplayRobot::Press(char32_t letter) {
-  for (Keyboard* k : {director->_EN_Keyboard.get(), director->_ES_Keyboard.get(),
-                      director->_FR_Keyboard.get()}) {
+  for (Keyboard* k :
+       {director->_EN_Keyboard.get(), director->_ES_Keyboard.get(), director->_FR_Keyboard.get()}) {
     if (!k || !k->gameObject().activeInHierarchy()) continue;
     for (const Ref<KeyboardButton>& key : k->_keyboardButtons) {
       const KeyboardButton* b = key.get();

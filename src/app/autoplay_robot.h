@@ -4,7 +4,8 @@
 // On its word offer it taps the free word and then traces a stored drawing of that word. When
 // guessing it types half the word, takes the hint when one is offered, fills the rest wrongly and,
 // every other turn, types the word. At the end it waits for the prize pop-up to finish counting
-// (it closes itself) and taps the ranking's continue button.
+// (it closes itself) and taps the ranking's continue button. When the drawings fail to load it
+// taps the failure card's way back to the menu, and the run ends there with status 1.
 #pragma once
 
 #include <vector>
@@ -23,9 +24,11 @@ class WordSelector;
 
 class AutoplayRobot : public Component {
  public:
-  // Seconds the robot waits before it answers a word offer, and before its first stroke.
+  // Seconds the robot waits before it answers a word offer (from its countdown's start), and
+  // before its first stroke.
   static constexpr float kOfferDelay = 2.5f;
   static constexpr float kDrawDelay = 1.5f;
+  static constexpr float kReadFailure = 1.5f;  // on the waiting room's load-failure card
 
   Ref<GameManager> director;
   Ref<WordManager> words;
@@ -33,6 +36,7 @@ class AutoplayRobot : public Component {
   Ref<Button> hintButton;
   Ref<Camera> boardCamera;
   Ref<ResultManager> ranking;
+  Ref<Button> backToMenu;  // the waiting room's, on its load-failure card
 
   void Update() override;
 
@@ -44,6 +48,7 @@ class AutoplayRobot : public Component {
   void Guess();
   void Draw();
   void LeaveRanking();
+  void LeaveFailedRoom();
 
   const std::vector<int>& OpenTokens();
   void Press(char32_t letter);

@@ -15,6 +15,7 @@
 #include "platform/render/render_pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/sdk/analytics_service.h"
+#include "platform/sdk/device_screen.h"
 #include "platform/sdk/native_locale.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/player_prefs.h"
@@ -70,6 +71,8 @@ int GameProgram::Run() {
     _cmd.headless = true;
     _cmd.autoplay = true;
   }
+  // A window aims at the display's own rate; headless runs keep their fixed step.
+  if (!_cmd.headless) DeviceScreen::ReadDisplay();
   App app;
   EventSystem events(&app);
   ResourceRequest::readInline = _cmd.headless;

@@ -80,8 +80,8 @@ void MatchReport::ReportRanking() {
   }
 }
 
-// The prize is known once the ranking enables its continue button; a prize above 0 is in the
-// balance once the prize pop-up has finished counting.
+// The prize is known once the ranking enables its continue button; a prize above 0 is reported
+// once the prize pop-up has counted it in (it is in the balance from the match's decision on).
 void MatchReport::ReportPrize() {
   const ResultManager* r = ranking.get();
   const Button* next = r ? r->_continueButton.get() : nullptr;

@@ -23,6 +23,16 @@ void ColorButton::SetColor() {
   if (Whiteboard* board = Whiteboard::Instance) board->SetColorStroke(_color, paletteIndex(), this);
 }
 
+// The ring shows the pen's colour, however it changed: a press, the reset to the first colour at
+// a new turn, or a bot's stroke colours.
+void ColorButton::LateUpdate() {
+  const Whiteboard* board = Whiteboard::Instance;
+  Image* ring = _selector.get();
+  if (!board || !ring) return;
+  ring->color =
+      board->currentStrokeColorIndex() == paletteIndex() ? _selectorColor : _selectorColorBase;
+}
+
 void ColorButton::Deselect() {
   if (Image* ring = _selector.get()) ring->color = _selectorColorBase;
 }

@@ -1,7 +1,8 @@
 // ColorButton: one swatch of the whiteboard's palette, with a ring that shows it is selected.
 //
 // Its palette index is the position of its parent among its siblings, so the palette lists at least
-// as many colours as there are swatches, in the same order.
+// as many colours as there are swatches, in the same order. The ring is on exactly while the
+// board's pen has this swatch's colour.
 #pragma once
 
 #include "platform/core/component.h"
@@ -27,4 +28,5 @@ class ColorButton : public Component {
   void Deselect();
 
   void Start() override;
+  void LateUpdate() override;
 };

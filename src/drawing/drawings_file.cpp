@@ -255,7 +255,11 @@ class FileParser {
   // `code` SUCCESS: the JSON is sound but does not say what a drawings file must.
   bool Fail(simdjson::error_code code, const std::string& expected) {
     std::string msg(_source);
-    msg += ": " + Place() + ": ";
+    // simdjson finds a file cut short before reading any of it, so its place is the start; the
+    // real place is where the text stops.
+    const bool cutShort =
+        code == simdjson::INCOMPLETE_ARRAY_OR_OBJECT || code == simdjson::UNCLOSED_STRING;
+    msg += ": " + (cutShort ? EndPlace() : Place()) + ": ";
     const std::string where = Where();
     if (!where.empty()) msg += where + ": ";
     if (code == simdjson::SUCCESS || code == simdjson::INCORRECT_TYPE ||
@@ -278,6 +282,11 @@ class FileParser {
       return "at the end";
     }
     return TextPlace::At(_text, static_cast<size_t>(at - _text.data())).ToString();
+  }
+
+  std::string EndPlace() const {
+    const size_t last = _text.find_last_not_of(" \t\r\n");
+    return TextPlace::At(_text, last == std::string_view::npos ? 0 : last + 1).ToString();
   }
 
   std::string Where() const {

@@ -5,7 +5,14 @@
 #include "platform/core/utf8.h"
 
 bool RawConversion::Keeps(const JsonDrawData& record) {
-  return record.recognized && Utf8::Length(record.word) <= kMaxWordLength;
+  return record.recognized && Utf8::Length(record.word) <= kMaxWordLength && HasStrokes(record);
+}
+
+// A drawing without a single point shows nothing, so no one could guess it.
+bool RawConversion::HasStrokes(const JsonDrawData& record) {
+  for (const auto& stroke : record.drawing)
+    if (!stroke.empty() && !stroke.front().empty()) return true;
+  return false;
 }
 
 bool RawConversion::Add(JsonDrawData&& record) {
@@ -15,6 +22,10 @@ bool RawConversion::Add(JsonDrawData&& record) {
   }
   if (!record.recognized) {
     ++_notRecognized;
+    return false;
+  }
+  if (!HasStrokes(record)) {
+    ++_noStrokes;
     return false;
   }
   DrawData drawing(std::move(record));

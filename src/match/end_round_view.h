@@ -7,6 +7,11 @@
 
 class EndRoundView : public Component {
  public:
+  // The director keeps the screen up this long after Show (real time) before it hides it.
+  static constexpr float kShownTime = 6;
+  // What the screen shows last stays at least this long before it hides.
+  static constexpr float kReadableTime = 1.5f;
+
   // After the turn's points are on the seats, while every seat is still in its turn state.
   virtual void Show(EndRoundType endRoundType, bool playerLeft) = 0;
   virtual void Hide() = 0;

@@ -48,6 +48,23 @@ void PostQuest(QuestType type) {
   if (QuestManager* quests = QuestManager::instance) quests->PostProgress(type, 1);
 }
 
+// Quest notices and reward screens would cover the word offer, the word row and the keyboard
+// while a clock runs: from the turn's preparation to its end they wait (booked all the same).
+void HoldQuestNotices(bool hold) {
+  QuestManager* quests = QuestManager::instance;
+  if (!quests) return;
+  if (hold) {
+    quests->HoldNotices();
+  } else {
+    quests->ReleaseNotices();
+  }
+}
+
+bool QuestNoticesPending() {
+  const QuestManager* quests = QuestManager::instance;
+  return quests && quests->NoticesPending();
+}
+
 Tween FadeWhiteCover(SpriteRenderer& cover, float alpha, float duration) {
   Ref<SpriteRenderer> ref(&cover);
   return Tweens::To(
@@ -113,6 +130,7 @@ void GameManager::PrepMatch() {
               std::to_string(_actualTurn + 1) + ": " + drawer->_name + " draws");
   }
   for (Player* p : _actualPlayers) p->currentTurnPoints = 0;
+  HoldQuestNotices(true);
   if (_localPlayerTurn) {
     ShowWordOptions();
   } else {
@@ -137,8 +155,9 @@ void GameManager::ShowWordOptions() {
     UiTweens::Fade(*offer, 1, kMenuDelay)
         .OnStart([ref] { SetActive(ref.get(), true); })
         .OnComplete([this, ref] {
-          if (WordSelector* selector = _wordSelector.get()) selector->StartTimer();
+          // Touchable first: the countdown waits until a tap could reach the offer.
           SetTouchable(ref.get(), true);
+          if (WordSelector* selector = _wordSelector.get()) selector->StartTimer();
         });
   });
 }
@@ -223,6 +242,9 @@ Routine GameManager::OtherPlayerChoosingPanel() {
 
 void GameManager::StartMatch() {
   _winners.clear();
+  // The row is laid out in the current language, so the keyboard follows it turn by turn: a
+  // language changed in the options reaches both at the next turn, and a turn keeps its own.
+  SetUpKeyboardByLanguage();
   if (WordManager* words = _wordManager.get()) words->StartCoroutine(words->NewWord(_wordset));
   CanvasGroup* hidden = _localPlayerTurn ? _guessDisplay.get() : _drawDisplay.get();
   CanvasGroup* shown = _localPlayerTurn ? _drawDisplay.get() : _guessDisplay.get();
@@ -344,7 +366,7 @@ Routine GameManager::EndRound(bool playerLeft) {
   co_await WaitForSecondsRealtime(1);
 
   ShowEndOfTurn(playerLeft);
-  co_await WaitForSecondsRealtime(6);
+  co_await WaitForSecondsRealtime(EndRoundView::kShownTime);
 
   for (Player* p : _actualPlayers) p->SetPlayerInput(PlayerInputState::none);
   _winners.clear();
@@ -369,6 +391,8 @@ Routine GameManager::EndRound(bool playerLeft) {
     Log::Warning("GameManager: no turn flag position for seat " + std::to_string(_actualTurn));
   }
   co_await WaitForSecondsRealtime(0.5f);
+  // The turn's quest notices and rewards are shown before the next turn's clock can start.
+  if (QuestNoticesPending()) co_await WaitUntil([] { return !QuestNoticesPending(); });
   PrepMatch();
 }
 
@@ -400,6 +424,7 @@ void GameManager::ShowEndOfTurn(bool playerLeft) {
     result = EndRoundType::failGuess;
   }
   _lastResult = result;
+  HoldQuestNotices(false);
   if (EndRoundView* screen = _EnRoundScreen.get()) screen->Show(result, playerLeft);
   PlaySound(sound);
 
@@ -494,7 +519,10 @@ Routine GameManager::SetResult() {
                    [](const Player* a, const Player* b) { return a->_score > b->_score; });
   PlaySound(SoundEnum::finalPartida);
   Player* winner = _actualPlayers.empty() ? nullptr : _actualPlayers.front();
+  // The match is decided: its score and the local player's prize go into one flush.
   BankMatchScore();
+  if (RankingView* ranking = _resultManager.get()) ranking->BookPrize(_actualPlayers);
+  PlayerPrefs::Save();
   CelebrationView* celebration = _celebrator.get();
   if (celebration && winner && winner->user()) {
     celebration->gameObject().SetActive(true);
@@ -508,7 +536,8 @@ Routine GameManager::SetResult() {
   // The interstitial offer belongs to the ads facade, which this build does not have yet.
 }
 
-// Raised once per match, however the result routine is reached.
+// Raised once per match, however the result routine is reached. Written, not flushed: the caller
+// flushes it with the prize.
 void GameManager::BankMatchScore() {
   if (_matchScoreBanked) return;
   _matchScoreBanked = true;
@@ -516,7 +545,6 @@ void GameManager::BankMatchScore() {
   if (!local) return;
   const auto key = PreferenceKeys::_scorePoints;
   PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + local->_score);
-  PlayerPrefs::Save();
 }
 
 void GameManager::ContinueEndMatch() {
@@ -598,8 +626,7 @@ std::string GameManager::Stamp() {
 }
 
 std::string GameManager::Localized(const std::string& word) {
-  return LocalizationManager::Instance ? LocalizationManager::Instance->GetLocalizedWord(word)
-                                       : word;
+  return WordManager::DisplayedForm(word);
 }
 
 // [SECTION] Lifecycle

@@ -1,5 +1,6 @@
 #include "presentation/end_round_player.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "match/user.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -69,19 +71,33 @@ void EndRoundPlayer::StartCount() {
   if (isActiveAndEnabled()) _count = StartCoroutine(CountUp());
 }
 
+float EndRoundPlayer::CountStep(int points) {
+  if (points <= 0) return kCountStep;
+  return std::min(kCountStep, kLongestCount / static_cast<float>(points));
+}
+
+// Points fall due by the clock rather than by chained waits, so that short steps do not stretch
+// to whole frames: the count ends on time whatever the frame rate.
 Routine EndRoundPlayer::CountUp() {
   co_await WaitForSecondsRealtime(kCountPause);
-  int shown = ShownScore();
-  const int target = shown + _points;
+  const int base = ShownScore();
+  const int target = base + _points;
+  const float step = CountStep(_points);
+  int shown = base;
+  const double start = Time::realtimeSinceStartup();
   while (shown < target) {
-    ++shown;
-    --_points;
-    if (AudioManager* audio = AudioManager::instance) audio->PlaySound(SoundEnum::points);
-    if (Text* score = _score.get()) score->SetText(std::to_string(shown));
-    ShowPoints(_points);
-    co_await WaitForSecondsRealtime(kCountStep);
+    const double elapsed = Time::realtimeSinceStartup() - start;
+    const int due = std::min(target, base + 1 + static_cast<int>(elapsed / step + 1e-6));
+    if (due > shown) {
+      _points -= due - shown;
+      shown = due;
+      if (AudioManager* audio = AudioManager::instance) audio->PlaySound(SoundEnum::points);
+      if (Text* score = _score.get()) score->SetText(std::to_string(shown));
+      ShowPoints(_points);
+    }
+    if (shown < target) co_await NextFrame();
   }
-  co_await WaitForSecondsRealtime(kAfterCount);
+  co_await WaitForSecondsRealtime(step + kAfterCount);
   if (CanvasGroup* scoreCanvas = _scoreCanvas.get()) {
     UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY).SetDelay(kScoreCanvasDelay);
   }

@@ -4,13 +4,16 @@
 //
 // Timing after SetInfo: 2 s as filled, the score group fades out (0.25 s), then, on real time,
 // 0.5 s and one point every 0.1 s. A row with n points has counted them 2.75 + 0.1 n s after
-// SetInfo; rows count independently.
+// SetInfo; rows count independently. A count that would not end kReadableTime before the screen
+// goes (more than 17 points) steps faster, so that every row shows its total in time.
 #pragma once
 
 #include <cstdint>
 
+#include "match/end_round_view.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "progression/constants.h"
 
 class CanvasGroup;
 class GameObject;
@@ -25,6 +28,12 @@ class EndRoundPlayer : public Component {
   static constexpr float kCountStep = 0.1f;
   static constexpr float kAfterCount = 2;
   static constexpr float kScoreCanvasDelay = 5;  // the score group's second fade, after the count
+  // Whole count of one row at most: it then ends kReadableTime before the screen hides.
+  static constexpr float kLongestCount = EndRoundView::kShownTime - EndRoundView::kReadableTime -
+                                         (kFilledTime + Constants::MENU_DELAY + kCountPause);
+
+  // The wait after each point of a count of `points`.
+  static float CountStep(int points);
 
   Ref<Text> _name;
   Ref<Text> _score;

@@ -56,9 +56,11 @@ void PrizeScreen::Awake() {
   instance = this;
 }
 
-// Deactivated from outside (the scene closing): nothing is on screen any more.
+// Deactivated from outside (the scene closing): nothing is on screen any more. The coins were
+// booked before they were shown, so dropping what waits loses nothing.
 void PrizeScreen::OnDisable() {
   _busy = false;
+  _shown = false;
   _waiting.clear();
 }
 
@@ -66,21 +68,21 @@ void PrizeScreen::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
+// Touches are taken from this frame on, before the fade shows anything: a tap must not reach
+// the screen underneath in the frames the pop-up is still clear.
 void PrizeScreen::Begin(int coins, int prize, float delay) {
   _busy = true;
+  _shown = true;
   ShowLabels(coins, prize);
   if (CanvasGroup* group = _group.get()) {
-    Ref<CanvasGroup> ref(group);
-    UiTweens::Fade(*group, 1, Constants::MENU_DELAY).OnStart([ref] {
-      if (CanvasGroup* g = ref.get()) g->interactable = g->blocksRaycasts = true;
-    });
+    group->interactable = group->blocksRaycasts = true;
+    UiTweens::Fade(*group, 1, Constants::MENU_DELAY);
   }
   StartCoroutine(Count(coins, prize, delay));
 }
 
 Routine PrizeScreen::Count(int coins, int prize, float delay) {
   co_await WaitForSecondsRealtime(delay);
-  CoinBalance::Set(coins + prize);
   for (int k = 1; k <= prize; ++k) {
     ShowLabels(coins + k, prize - k);
     PlayCoin();
@@ -102,10 +104,14 @@ void PrizeScreen::Closed() {
   if (CanvasGroup* group = _group.get()) group->interactable = group->blocksRaycasts = false;
   _busy = false;
   if (_waiting.empty()) {
+    _shown = false;
     gameObject().SetActive(false);
     return;
   }
   const Request next = _waiting.front();
   _waiting.pop_front();
-  Begin(CoinBalance::Get(), next.prize, next.delay);
+  // The waiting prizes are in the balance already; this one counts up to below the rest.
+  int later = 0;
+  for (const Request& r : _waiting) later += r.prize;
+  Begin(CoinBalance::Get() - later - next.prize, next.prize, next.delay);
 }

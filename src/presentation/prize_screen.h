@@ -1,14 +1,17 @@
 // PrizeScreen: the pop-up that counts a prize into the coin balance, for the final ranking and for
 // quest rewards. One per scene: a second one removes its whole object.
 //
-// Show(coins, prize, delay): the labels read `coins` and `prize`, the pop-up fades in and takes
-// touches, and after `delay` s (real time) the new balance is stored and flushed. Only then does
-// the count run, display only: one coin every 0.04 s, each with the coin sound and, depending on
-// the prize's size, a second one. At the end the coins-updated notification goes out and the
-// pop-up hides `delay` s later. Leaving during the count loses nothing.
+// It only shows: whoever decides a prize books it in the balance first (the ranking, the quests),
+// so leaving, closing the scene or a crash at any moment of the pop-up loses nothing.
+//
+// Show(coins, prize, delay): `coins` is the balance before the prize. The labels read `coins` and
+// `prize`, the pop-up takes touches at once and fades in, and after `delay` s (real time) the
+// count runs: one coin every 0.04 s, each with the coin sound and, depending on the prize's size,
+// a second one. At the end the coins-updated notification goes out and the pop-up hides `delay` s
+// later. shown() is true from Show until the last prize has gone.
 //
 // A Show that comes while another prize is on screen (a quest reward paid during the match prize)
-// waits for it to close and then counts from the balance stored by then, so neither prize is lost.
+// waits for it to close and then counts up to the balance less the prizes still waiting.
 #pragma once
 
 #include <deque>

@@ -32,7 +32,21 @@ T* Get(const Ref<T>& r) {
 
 }  // namespace
 
+void ResultManager::BookPrize(const std::vector<Player*>& players) {
+  if (_booked) return;
+  _booked = true;
+  _phoneUserWinner = !players.empty() && dynamic_cast<const PhoneUser*>(players.front());
+  _prizeToShow = PlacePrize(players);
+  // The prize first: its flush also takes the match score the director has just written.
+  if (_prizeToShow > 0) CoinBalance::Add(_prizeToShow);
+  QuestManager* quests = Get(QuestManager::instance);
+  if (!quests) return;
+  quests->HoldNotices();  // until the prize is shown
+  if (_phoneUserWinner) quests->PostProgress(QuestType::winGames, 1);
+}
+
 void ResultManager::SetPositions(const std::vector<Player*>& players) {
+  BookPrize(players);
   if (players.size() > _resultPositions.size()) {
     Log::Error("ResultManager: " + std::to_string(players.size()) + " seats for " +
                std::to_string(_resultPositions.size()) + " places; the last seats are not shown");
@@ -41,24 +55,20 @@ void ResultManager::SetPositions(const std::vector<Player*>& players) {
     ResultPosition* place = _resultPositions[i].get();
     if (place && players[i]) place->SetPlayer(*players[i]);
   }
-  if (!players.empty() && dynamic_cast<const PhoneUser*>(players.front())) _phoneUserWinner = true;
   FadeIn();
   UpdateCoins();
 }
 
+// The stored balance, the prize in it from the decision on; the pop-up's own labels count it in.
 void ResultManager::UpdateCoins() { ShowCoins(CoinBalance::Get()); }
 
 void ResultManager::ShowPrize() {
-  const int balance = CoinBalance::Get();
-  if (_phoneUserWinner) {
-    if (QuestManager* quests = Get(QuestManager::instance))
-      quests->PostProgress(QuestType::winGames, 1);
-  }
-  const int prize = LocalPrize();
-  if (prize > 0) {
-    ShowCoins(balance);
-    OpenPrize(balance, prize, kPopUpDelay);
-  }
+  if (QuestManager* quests = Get(QuestManager::instance)) quests->ReleaseNotices();
+  const int prize = _prizeToShow;
+  _prizeToShow = 0;
+  _booked = false;  // a later match on the same screen books its own
+  UpdateCoins();
+  if (prize > 0) OpenPrize(CoinBalance::Get() - prize, prize, kPopUpDelay);
   EnableContinue();
 }
 
@@ -101,11 +111,12 @@ void ResultManager::ShowCoins(int balance) {
     if (Text* t = label.get()) t->SetText(std::to_string(balance));
 }
 
-// Only the place that holds the local player's seat gives a prize, and only one above 0.
-int ResultManager::LocalPrize() const {
-  for (const Ref<ResultPosition>& ref : _resultPositions) {
-    const ResultPosition* place = ref.get();
-    if (place && place->GetPrize() > 0) return place->GetPrize();
+// The prize of the place the local player's seat takes among `players`.
+int ResultManager::PlacePrize(const std::vector<Player*>& players) const {
+  for (size_t i = 0; i < players.size() && i < _resultPositions.size(); ++i) {
+    if (!dynamic_cast<const PhoneUser*>(players[i])) continue;
+    const ResultPosition* place = _resultPositions[i].get();
+    return place && place->_prize > 0 ? place->_prize : 0;
   }
   return 0;
 }
@@ -115,7 +126,7 @@ void ResultManager::EnableContinue() {
 }
 
 // Through the pop-up manager; a scene without one opens the prize screen itself, as the manager
-// would, so the prize is never dropped.
+// would.
 void ResultManager::OpenPrize(int coins, int prize, float delay) {
   if (PopUpsManager* popUps = Get(PopUpsManager::Instance)) {
     popUps->OpenPopUpPrize(coins, prize, delay);
@@ -126,6 +137,6 @@ void ResultManager::OpenPrize(int coins, int prize, float delay) {
     screen->Show(coins, prize, delay);
     return;
   }
-  Log::Error("ResultManager: no prize pop-up in the scene; the prize of " + std::to_string(prize) +
-             " coins is not paid");
+  Log::Warning("ResultManager: no prize pop-up in the scene; the prize of " +
+               std::to_string(prize) + " coins is booked but not shown");
 }

@@ -34,6 +34,7 @@ void ResultPosition::SetPlayer(Player& p) {
   }
   if (Text* name = _name.get()) name->SetText(p.GetName());
   if (Text* score = _score.get()) score->SetText(std::to_string(p.Score()));
+  if (GameObject* badge = _prizeBadge.get()) badge->SetActive(HoldsLocalPlayer() && _prize > 0);
 }
 
 int ResultPosition::GetPrize() const { return HoldsLocalPlayer() ? _prize : -1; }

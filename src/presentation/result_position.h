@@ -1,5 +1,6 @@
 // ResultPosition: one place of the final ranking, with the seat that finished there and the coins
-// the place pays when that seat is the local player's.
+// the place pays when that seat is the local player's. Only the local player is paid, so the
+// place's prize badge shows on the local player's row alone.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
+class GameObject;
 class Image;
 class Player;
 class Text;
@@ -20,6 +22,7 @@ class ResultPosition : public Component {
   Ref<Text> _name;
   Ref<Text> _score;
   int32_t _prize = 0;
+  Ref<GameObject> _prizeBadge;  // what the place pays; optional
 
   void SetPlayer(Player& p);
   // _prize when the place holds the local player's seat; -1 for another seat or none.

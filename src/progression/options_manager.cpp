@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/scroll_rect.h"
 #include "progression/pop_up_ads.h"
 #include "services/address_guard.h"
@@ -21,15 +20,9 @@ void OptionsManager::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-void OptionsManager::OnEnable() {
-  Ref<OptionsManager> self(this);
-  if (EventSystem* events = EventSystem::current())
-    _backKey = events->backPressed.Subscribe([self] {
-      if (OptionsManager* o = self.get()) o->BackPressed();
-    });
-}
+void OptionsManager::OnEnable() { ListenToBackKey(); }
 
-void OptionsManager::OnDisable() { _backKey.Unsubscribe(); }
+void OptionsManager::OnDisable() { StopListeningToBackKey(); }
 
 void OptionsManager::Start() {
   LocalizationManager* texts = LocalizationManager::Instance;
@@ -43,8 +36,11 @@ void OptionsManager::Start() {
   }
 }
 
-void OptionsManager::BackPressed() {
-  if (const CanvasGroup* screen = _optionsScreen.get(); screen && screen->interactable) Hide();
+bool OptionsManager::OnBackKey() {
+  const CanvasGroup* screen = _optionsScreen.get();
+  if (!screen || !screen->interactable) return false;
+  Hide();
+  return true;
 }
 
 void OptionsManager::LanguageArrow(bool left) {

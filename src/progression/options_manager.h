@@ -3,13 +3,12 @@
 //
 // The arrows step `_language` and wrap round the five languages; choosing in the carousel itself
 // (SetLanguage) changes the language but not `_language`, so the arrows go on from where they
-// last were. The back key closes the panel while it is open. One per scene: the first one created
-// becomes instance, a later one destroys its object.
+// last were. The back key closes the panel while it is open and nothing shown above takes it. One
+// per scene: the first one created becomes instance, a later one destroys its object.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "progression/pop_up_abstract.h"
 
@@ -40,8 +39,6 @@ class OptionsManager : public PopUpAbstract {
   void OnDisable() override;
   void OnDestroy() override;
 
- private:
-  void BackPressed();
-
-  Subscription _backKey;
+ protected:
+  bool OnBackKey() override;
 };

@@ -4,7 +4,6 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/ui_tweens.h"
 #include "progression/constants.h"
 
@@ -18,14 +17,17 @@ void SetTouchable(const Ref<CanvasGroup>& group, bool touchable) {
 }  // namespace
 
 void PopUpLeaveMatch::Start() {
+  ListenToBackKey(true);
   Ref<PopUpLeaveMatch> self(this);
-  if (EventSystem* events = EventSystem::current())
-    _backKey = events->backPressed.Subscribe([self] {
-      if (PopUpLeaveMatch* p = self.get()) p->BackPressed();
-    });
   _sceneLoaded = App::Get().scenes().sceneLoaded.Subscribe([self](const std::string& scene) {
     if (PopUpLeaveMatch* p = self.get()) p->SceneLoaded(scene);
   });
+}
+
+bool PopUpLeaveMatch::OnBackKey() {
+  if (!GameManager::instance || _leaving) return false;
+  BackPressed();
+  return true;
 }
 
 void PopUpLeaveMatch::BackPressed() {

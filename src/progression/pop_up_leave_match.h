@@ -4,7 +4,8 @@
 // Its cover `_fade` rises over the match before the menu loads and falls over the menu once it
 // has loaded, so the prompt's root must survive the scene load. It listens to the back key and to
 // scene loads from its first frame until it is destroyed, also while its object is inactive: a
-// hidden prompt must still hear the next back press. Build it active (and hidden).
+// hidden prompt must still hear the next back press, when no pop-up shown takes it (closing the
+// options must not open the prompt). Build it active (and hidden).
 #pragma once
 
 #include <string>
@@ -28,10 +29,12 @@ class PopUpLeaveMatch : public PopUpAbstract {
 
   void Start() override;
 
+ protected:
+  bool OnBackKey() override;
+
  private:
   void SceneLoaded(const std::string& scene);
 
-  Subscription _backKey;
   Subscription _sceneLoaded;
   bool _leaving = false;
 };

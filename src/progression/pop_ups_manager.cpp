@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "progression/options_manager.h"
+#include "progression/pop_up_abstract.h"
 #include "progression/pop_up_avatar_unlock.h"
 #include "progression/pop_up_rate.h"
 
@@ -45,4 +46,9 @@ void PopUpsManager::OpenPopUpPrize(int coins, int prize, float delay) {
   }
   screen->gameObject().SetActive(true);
   _showPrize(coins, prize, delay);
+}
+
+bool PopUpsManager::PrizeOnScreen() const {
+  const PopUpAbstract* screen = _prizeScreen.get();
+  return screen && screen->isActiveAndEnabled() && screen->shown();
 }

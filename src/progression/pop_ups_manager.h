@@ -31,6 +31,8 @@ class PopUpsManager : public Component {
   void OpenOptions();
   void OpenPopUpAvatarUnlock(PopUpAvatarButton& button);
   void OpenPopUpPrize(int coins, int prize, float delay);
+  // The prize screen is showing a prize or has one waiting.
+  bool PrizeOnScreen() const;
   // Asked for by the store, the menu, the match and the bonus screen; it opens nothing.
   void OpenPopUpCoinsForReward() {}
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/storage/player_prefs.h"
 #include "progression/pop_ups_manager.h"
 #include "progression/quest_slot.h"
 #include "progression/quest_state.h"
@@ -25,21 +27,26 @@ void QuestManager::PostProgress(QuestType type, int progress) {
   const Quest* found = FirstOfType(type);
   if (!found || QuestState::Completed(*found)) return;
   const Quest quest = *found;  // a listener below may change the list
-  const QuestStep* current = QuestState::CurrentStep(quest);
-  if (!current) {
+  if (quest._steps.empty()) {
     Log::Warning("QuestManager: quest " + std::to_string(quest._id) + " has no steps");
     return;
   }
-  const int step = QuestState::Step(quest);
-  const int target = current->_target;
-  const int counted = QuestState::Progress(quest) + progress;
-  const bool reached = counted >= target;
-  QuestState::SetProgress(quest, reached ? target : counted);
-  ShowNotice(quest, reached);
-  if (reached) {
-    CloseStep(quest, step);
+  const QuestState::Advanced a = QuestState::Advance(quest, progress);
+  const Notice notice{quest, a.step, a.progress, a.reached, a.rewardCoins};
+  // The step's coins go into the same flush as its move on.
+  if (a.reached) {
+    CoinBalance::Add(a.rewardCoins);
+    Raise(OnCoinsUpdated);
   } else {
-    Play(SoundEnum::notification);
+    PlayerPrefs::Save();
+  }
+  if (!_held) {
+    Display(notice);
+  } else if (!_heldNotices.empty() && !_heldNotices.back().reached &&
+             _heldNotices.back().quest._id == quest._id) {
+    _heldNotices.back() = notice;  // one notice for a quest that moved twice
+  } else {
+    _heldNotices.push_back(notice);
   }
   Raise(OnQuestProgress);
 }
@@ -51,15 +58,34 @@ const Quest* QuestManager::GetQuest(int index) const {
 
 void QuestManager::WinCoinsQuest(int reward) {
   const int balance = CoinBalance::Get();
-  PopUpsManager* popUps = PopUpsManager::Instance.get();
-  if (popUps && popUps->_prizeScreen) {
-    popUps->OpenPopUpPrize(balance, reward, kPrizeDelay);
-  } else {
-    Log::Warning("QuestManager: no prize screen here; " + std::to_string(reward) +
-                 " coins booked directly");
-    CoinBalance::Add(reward);
-  }
+  CoinBalance::Add(reward);
   Raise(OnCoinsUpdated);
+  ShowReward(balance, reward);
+}
+
+void QuestManager::HoldNotices() { _held = true; }
+
+void QuestManager::ReleaseNotices() {
+  _held = false;
+  if (_heldNotices.empty()) return;
+  _showing.insert(_showing.end(), _heldNotices.begin(), _heldNotices.end());
+  _heldNotices.clear();
+  if (Showing()) return;
+  if (isActiveAndEnabled()) {
+    _shower = StartCoroutine(ShowHeld());
+    return;
+  }
+  // Nothing can wait here: show them all now.
+  while (!_showing.empty()) {
+    Display(_showing.front());
+    _showing.pop_front();
+  }
+}
+
+bool QuestManager::NoticesPending() const {
+  if (!_heldNotices.empty() || !_showing.empty() || Showing()) return true;
+  const PopUpsManager* popUps = PopUpsManager::Instance.get();
+  return popUps && popUps->PrizeOnScreen();
 }
 
 void QuestManager::Awake() {
@@ -82,16 +108,39 @@ const Quest* QuestManager::FirstOfType(QuestType type) const {
   return nullptr;
 }
 
-void QuestManager::ShowNotice(const Quest& quest, bool completed) {
-  if (QuestSlot* notice = _notification.get()) notice->UpdateQuestInfo(quest, completed);
+void QuestManager::Display(const Notice& notice) {
+  if (QuestSlot* slot = _notification.get())
+    slot->UpdateQuestInfo(notice.quest, notice.reached, notice.step, notice.progress);
+  if (!notice.reached) {
+    Play(SoundEnum::notification);
+    return;
+  }
+  // Every later reward shown is booked already: the count starts below them.
+  ShowReward(CoinBalance::Get() - PendingRewards() - notice.reward, notice.reward);
+  Play(SoundEnum::questCompleted);
 }
 
-void QuestManager::CloseStep(const Quest& quest, int step) {
-  WinCoinsQuest(quest._steps[static_cast<size_t>(step)]._rewardCoins);
-  if (step + 1 < static_cast<int>(quest._steps.size())) {
-    QuestState::StartStep(quest, step + 1);
-  } else {
-    QuestState::SetCompleted(quest);
+void QuestManager::ShowReward(int coins, int reward) {
+  PopUpsManager* popUps = PopUpsManager::Instance.get();
+  if (popUps && popUps->_prizeScreen) popUps->OpenPopUpPrize(coins, reward, kPrizeDelay);
+}
+
+bool QuestManager::Showing() const { return _shower && App::Get().routines().IsRunning(_shower); }
+
+Routine QuestManager::ShowHeld() {
+  while (!_showing.empty()) {
+    const Notice notice = _showing.front();
+    _showing.pop_front();
+    Display(notice);
+    co_await WaitForSeconds(QuestSlot::NoticeLength(notice.reached));
   }
-  Play(SoundEnum::questCompleted);
+}
+
+int QuestManager::PendingRewards() const {
+  int total = 0;
+  for (const Notice& n : _showing)
+    if (n.reached) total += n.reward;
+  for (const Notice& n : _heldNotices)
+    if (n.reached) total += n.reward;
+  return total;
 }

@@ -5,8 +5,13 @@
 // first one created becomes instance, a later one removes itself, and instance clears when it
 // goes. The quests are copied into _questsList when it wakes, so the scene sets _quests before.
 // Only the first quest of a type ever counts; a finished quest never changes. Main thread only.
+//
+// A report is booked at once: the progress, and for a reached step the move on and its coins, in
+// one flush. The notice, its sound and the prize screen only display it. While notices are held
+// (a turn of a match is running) they wait, and once released they are shown one after another.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -36,16 +41,39 @@ class QuestManager : public Component {
   void PostProgress(QuestType type, int progress);
   // The quest at `index` of the list; nullptr past its end.
   const Quest* GetQuest(int index) const;
-  // Shows the prize screen counting `reward` into the balance, then raises CoinsUpdated. Without a
-  // prize screen in the scene the coins are booked at once rather than lost.
+  // Books `reward` coins, raises CoinsUpdated and shows the prize screen counting them in.
   void WinCoinsQuest(int reward);
+
+  // From now on notices and reward screens wait; what is already showing goes on.
+  void HoldNotices();
+  // Shows what waited, one notice after another, and lets later reports show at once.
+  void ReleaseNotices();
+  // A notice or its reward is waiting or being shown.
+  bool NoticesPending() const;
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
+  // A report as the player is to see it.
+  struct Notice {
+    Quest quest;
+    int step = 0;
+    int progress = 0;
+    bool reached = false;
+    int reward = 0;
+  };
+
   const Quest* FirstOfType(QuestType type) const;
-  void ShowNotice(const Quest& quest, bool completed);
-  // The step just reached: pays it and moves to the next step or finishes the quest.
-  void CloseStep(const Quest& quest, int step);
+  void Display(const Notice& notice);
+  // Opens the prize screen for coins already booked; `coins` is the balance before them.
+  void ShowReward(int coins, int reward);
+  Routine ShowHeld();
+  bool Showing() const;
+  int PendingRewards() const;
+
+  bool _held = false;
+  std::deque<Notice> _heldNotices;  // reported while held
+  std::deque<Notice> _showing;      // released, shown one after another
+  RoutineHandle _shower;
 };

@@ -30,47 +30,65 @@ void ReplaceTarget(std::string& text, int target) {
 
 }  // namespace
 
+float QuestSlot::NoticeLength(bool completed) {
+  return kNoticeWait + 2 * Constants::MENU_DELAY + (completed ? kShownReached : kShownStep);
+}
+
 void QuestSlot::UpdateQuestInfo() {
   if (!_quest) return;
-  const Quest& quest = *_quest;
-  ShowIcon(quest._id);
-  ShowDescription(quest._descriptionId);
-  if (const LocalizationManager* texts = LocalizationManager::Instance)
-    _language = texts->GetActualLanguage();
-  const QuestStep* step = QuestState::CurrentStep(quest);
-  if (!step) return;
-  _progress = QuestState::Progress(quest);
-  _step = QuestState::Step(quest);
-  _completed = QuestState::Completed(quest);
-  _target = step->_target;
-  if (_completed) {
-    ShowFinished();
-  } else {
-    ShowOpen(*step);
-  }
+  Show(QuestState::Step(*_quest), QuestState::Progress(*_quest), QuestState::Completed(*_quest));
 }
 
 void QuestSlot::UpdateQuestInfo(const Quest& quest, bool completed) {
   _quest = quest;
   if (QuestState::Completed(quest)) return;
-  if (_notification) Haptics::Play(HapticPreset::SoftImpact);
-  if (RectTransform* rect = _rect.get()) {
-    Ref<QuestSlot> self(this);
-    Tweens::NewSequence(&gameObject())
-        .AppendInterval(kNoticeWait)
-        .Append(UiTweens::AnchorPosY(*rect, kNoticeY, Constants::MENU_DELAY).SetEase(Ease::OutBack))
-        .AppendCallback([self, completed] {
-          if (QuestSlot* slot = self.get(); slot && completed) slot->StickerAnimation();
-        })
-        .AppendInterval(completed ? kShownReached : kShownStep)
-        .Append(UiTweens::AnchorPosY(*rect, 0, Constants::MENU_DELAY).SetEase(Ease::InBack))
-        .AppendCallback([self] {
-          QuestSlot* slot = self.get();
-          if (RectTransform* sticker = slot ? slot->_completedSticker.get() : nullptr)
-            sticker->localScale() = {0, 0, 0};
-        });
-  }
+  Slide(completed);
   UpdateQuestInfo();
+}
+
+void QuestSlot::UpdateQuestInfo(const Quest& quest, bool completed, int step, int progress) {
+  _quest = quest;
+  Slide(completed);
+  Show(step, progress, false);
+}
+
+void QuestSlot::Slide(bool completed) {
+  if (_notification) Haptics::Play(HapticPreset::SoftImpact);
+  RectTransform* rect = _rect.get();
+  if (!rect) return;
+  Ref<QuestSlot> self(this);
+  Tweens::NewSequence(&gameObject())
+      .AppendInterval(kNoticeWait)
+      .Append(UiTweens::AnchorPosY(*rect, kNoticeY, Constants::MENU_DELAY).SetEase(Ease::OutBack))
+      .AppendCallback([self, completed] {
+        if (QuestSlot* slot = self.get(); slot && completed) slot->StickerAnimation();
+      })
+      .AppendInterval(completed ? kShownReached : kShownStep)
+      .Append(UiTweens::AnchorPosY(*rect, 0, Constants::MENU_DELAY).SetEase(Ease::InBack))
+      .AppendCallback([self] {
+        QuestSlot* slot = self.get();
+        if (RectTransform* sticker = slot ? slot->_completedSticker.get() : nullptr)
+          sticker->localScale() = {0, 0, 0};
+      });
+}
+
+void QuestSlot::Show(int step, int progress, bool finished) {
+  const Quest& quest = *_quest;
+  ShowIcon(quest._id);
+  ShowDescription(quest._descriptionId);
+  if (const LocalizationManager* texts = LocalizationManager::Instance)
+    _language = texts->GetActualLanguage();
+  if (quest._steps.empty()) return;
+  _step = std::clamp(step, 0, static_cast<int>(quest._steps.size()) - 1);
+  const QuestStep& current = quest._steps[static_cast<size_t>(_step)];
+  _progress = progress;
+  _completed = finished;
+  _target = current._target;
+  if (_completed) {
+    ShowFinished();
+  } else {
+    ShowOpen(current);
+  }
 }
 
 void QuestSlot::Awake() { _rect = RectTransform::Of(&gameObject()); }

@@ -52,10 +52,17 @@ class QuestSlot : public Component {
   int _reward = 0;
   Ref<RectTransform> _rect;
 
+  // How long a notice is on its way in, shown and on its way out.
+  static float NoticeLength(bool completed);
+
   // Shows the quest as stored now.
   void UpdateQuestInfo();
-  // The notice for `quest`: slides in, shows it and slides out (nothing for a finished quest).
+  // The notice for `quest`: slides in, shows it as stored now and slides out (nothing for a
+  // finished quest).
   void UpdateQuestInfo(const Quest& quest, bool completed);
+  // The notice for `quest` as it stood when a report moved it (`progress` in step `step`), for a
+  // notice shown later than its report.
+  void UpdateQuestInfo(const Quest& quest, bool completed, int step, int progress);
 
   void Awake() override;
   void OnEnable() override;
@@ -64,6 +71,9 @@ class QuestSlot : public Component {
   void OnDisable() override;
 
  private:
+  void Slide(bool completed);
+  // Shows `_quest` at `step` with `progress`, finished or not.
+  void Show(int step, int progress, bool finished);
   void ShowIcon(int id);
   void ShowDescription(const std::string& code);
   void ShowFinished();

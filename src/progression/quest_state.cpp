@@ -33,18 +33,25 @@ const QuestStep* QuestState::CurrentStep(const Quest& quest) {
   return &quest._steps[static_cast<size_t>(Step(quest))];
 }
 
-void QuestState::SetProgress(const Quest& quest, int progress) {
-  Write(PreferenceKeys::_progressQuest, quest, progress);
-  PlayerPrefs::Save();
-}
-
-void QuestState::StartStep(const Quest& quest, int step) {
-  Write(PreferenceKeys::_questStep, quest, step);
-  Write(PreferenceKeys::_progressQuest, quest, 0);
-  PlayerPrefs::Save();
-}
-
-void QuestState::SetCompleted(const Quest& quest) {
-  Write(PreferenceKeys::_completedQuest, quest, 1);
-  PlayerPrefs::Save();
+QuestState::Advanced QuestState::Advance(const Quest& quest, int amount) {
+  Advanced a;
+  const QuestStep* current = CurrentStep(quest);
+  if (!current) return a;
+  a.step = Step(quest);
+  const int counted = Progress(quest) + amount;
+  a.reached = counted >= current->_target;
+  a.progress = a.reached ? current->_target : counted;
+  if (!a.reached) {
+    Write(PreferenceKeys::_progressQuest, quest, a.progress);
+    return a;
+  }
+  a.rewardCoins = current->_rewardCoins;
+  if (a.step + 1 < static_cast<int>(quest._steps.size())) {
+    Write(PreferenceKeys::_questStep, quest, a.step + 1);
+    Write(PreferenceKeys::_progressQuest, quest, 0);
+  } else {
+    Write(PreferenceKeys::_progressQuest, quest, a.progress);
+    Write(PreferenceKeys::_completedQuest, quest, 1);
+  }
+  return a;
 }

@@ -1,6 +1,7 @@
 #include "words/word_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "drawing/drawings_db.h"
 #include "match/game_manager.h"
@@ -21,6 +22,7 @@
 #include "services/firebase_events_launcher.h"
 #include "services/haptics.h"
 #include "services/localization_manager.h"
+#include "services/texts.h"
 #include "words/remove_diacritics.h"
 #include "words/word_token.h"
 
@@ -55,18 +57,23 @@ Routine WordManager::LoadWords() {
   _words = DrawingsDB::Instance->Drawings().Keys();
 }
 
+// A starter word the loaded drawings lack (a drawings file of the player's own) is passed over:
+// the bot takes the next starter that has drawings, or a random word, never an empty board.
 std::string WordManager::GetValidWord() {
-  const int given = PlayerPrefs::GetInt(PreferenceKeys::kInitialWords, 0);
-  std::string word;
-  if (given >= 0 && given < static_cast<int>(_initialWords.size())) {
-    word = Utf8::Upper(_initialWords[static_cast<size_t>(given)]);
-    PlayerPrefs::SetInt(PreferenceKeys::kInitialWords, given + 1);
+  const int given = std::max(0, PlayerPrefs::GetInt(PreferenceKeys::kInitialWords, 0));
+  const DrawingsDB* db = DrawingsDB::Instance;
+  for (size_t i = static_cast<size_t>(given); i < _initialWords.size(); ++i) {
+    std::string word = Utf8::Upper(_initialWords[i]);
+    if (db && !db->DrawingExists(word)) {
+      Log::Warning("WordManager: the starter word \"" + word + "\" has no drawings; passed over");
+      continue;
+    }
+    PlayerPrefs::SetInt(PreferenceKeys::kInitialWords, static_cast<int>(i) + 1);
     PlayerPrefs::Save();
-    if (const DrawingsDB* db = DrawingsDB::Instance; db && !db->DrawingExists(word))
-      Log::Warning("WordManager: the starter word \"" + word + "\" has no drawings");
-  } else {
-    word = RandomWord();
+    std::erase(_words, word);
+    return word;
   }
+  std::string word = RandomWord();
   std::erase(_words, word);
   return word;
 }
@@ -91,9 +98,19 @@ std::string WordManager::RandomWord() const {
 
 // [SECTION] The row
 
+// A word of the drawings file that the word table lacks (or leaves empty in this language) shows
+// as the file writes it, never as a not-found text.
 std::string WordManager::DisplayedForm(const std::string& word) {
   const LocalizationManager* localization = LocalizationManager::Instance;
-  return localization ? localization->GetLocalizedWord(word) : Utf8::Upper(word);
+  std::string own = Utf8::Upper(word);
+  if (!localization) return own;
+  const std::string code = Utf8::Lower(word);
+  const std::vector<std::string>& known = localization->words_.keys();
+  if (std::find(known.begin(), known.end(), code) == known.end()) return own;
+  const std::optional<std::string> text =
+      localization->words_.GetText(localization->GetActualLanguage(), code);
+  if (!text || text->empty() || *text == Texts::kEmptyText) return own;
+  return Utf8::Upper(*text);
 }
 
 void WordManager::SetDisplayedWord(const std::string& word) {
@@ -132,15 +149,42 @@ int WordManager::WordLength() const {
   return static_cast<int>(std::min(_letters.size(), _wordTokens.size()));
 }
 
+// The row's own lock opens again by itself (after a wrong row, when a new row has scaled in), so
+// the end of the drawing phase is asked of the director each time: from then on a key counts for
+// nothing and makes no sound.
+bool WordManager::TakesKeys() const {
+  const GameManager* director = GameManager::instance;
+  return !director || director->GameActive();
+}
+
+// A key under a revealed letter that equals it confirms it, so the whole word typed out is right;
+// the keys read as the open letters only are right too (a hint on the first of a double letter
+// makes the two readings differ), and whichever is right first solves the row.
 bool WordManager::SetLetter(char32_t letter) {
-  if (!_canWrite) return false;
+  if (!_canWrite || !TakesKeys()) return false;
   const int length = WordLength();
-  while (_actualToken < length &&
-         (Token(_actualToken)->Skipeable() || Token(_actualToken)->Solved()))
+  while (_actualToken < length) {
+    WordToken* token = Token(_actualToken);
+    if (!token->Solved()) break;
+    if (!token->Skipeable() && Matches(*token, letter)) {
+      KeyAt(_actualToken) = letter;
+      ++_actualToken;
+      return AfterKey();
+    }
     ++_actualToken;
+  }
   if (_actualToken >= length) return false;  // nothing open to type into
   Token(_actualToken)->SetGuessValue(letter);
+  KeyAt(_actualToken) = letter;
   ++_actualToken;
+  return AfterKey();
+}
+
+bool WordManager::AfterKey() {
+  if (OpenLettersRight()) {
+    TryResolveWord();
+    return false;
+  }
   if (SolvedFrom(_actualToken)) {
     TryResolveWord();
     return false;
@@ -148,16 +192,47 @@ bool WordManager::SetLetter(char32_t letter) {
   return true;
 }
 
+bool WordManager::Matches(const WordToken& token, char32_t key) {
+  return key == token._cleanValue || key == token._realValue;
+}
+
+char32_t& WordManager::KeyAt(int i) {
+  if (_keys.size() < _wordTokens.size()) _keys.resize(_wordTokens.size(), 0);
+  return _keys[static_cast<size_t>(i)];
+}
+
+// The keys typed, in order, read as the open letters alone. When they are, they are put there.
+bool WordManager::OpenLettersRight() {
+  std::vector<char32_t> keys;
+  bool confirmed = false;
+  for (int i = 0; i < WordLength(); ++i) {
+    if (const char32_t key = KeyAt(i)) {
+      keys.push_back(key);
+      confirmed = confirmed || Token(i)->Solved();
+    }
+  }
+  if (!confirmed) return false;  // the same reading as the row's own
+  const std::vector<int> open = OpenTokens();
+  if (keys.size() != open.size()) return false;
+  for (size_t j = 0; j < open.size(); ++j)
+    if (!Matches(*Token(open[j]), keys[j])) return false;
+  for (size_t j = 0; j < open.size(); ++j) Token(open[j])->SetGuessValue(keys[j]);
+  return true;
+}
+
 void WordManager::DeleteLetter() {
+  if (!TakesKeys()) return;
   const int length = WordLength();
   int i = _actualToken - 1;
   while (i >= 1 && i < length && Token(i)->Skipeable()) --i;
   if (i >= 1 && i < length) {
     _actualToken = i;
     Token(i)->RestoreToken(true);
+    KeyAt(i) = 0;
   } else if (_actualToken >= 1 && length > 0) {
     _actualToken = 0;
     Token(0)->RestoreToken(true);
+    KeyAt(0) = 0;
   } else {
     _actualToken = 0;
     while (_actualToken < length && Token(_actualToken)->Skipeable()) ++_actualToken;
@@ -191,12 +266,14 @@ void WordManager::DeleteWord() {
   if (PhoneUser* local = LocalSeat()) local->WordWrong();
   for (const Ref<WordToken>& token : _wordTokens)
     if (token) token->RestoreToken(true);
+  _keys.assign(_wordTokens.size(), 0);
   _actualToken = 0;
 }
 
 void WordManager::ClearWord() {
   for (const Ref<WordToken>& token : _wordTokens)
     if (token) token->RestoreToken(false);
+  _keys.assign(_wordTokens.size(), 0);
   _actualToken = 0;
 }
 

@@ -6,11 +6,12 @@
 //
 // The row: NewWord lays out one token per character of the word as displayed in the current
 // language; typing fills the token under the cursor, skipping revealed ones, and when the last open
-// token is filled the row is checked. A right row solves the word for the local seat; a wrong one
-// shakes, empties and takes keys again 0.25 s later. Automatic characters (space, hyphen,
-// apostrophe) fill themselves in. Hints: the director asks twice a turn; an offer shows only when
-// the player can pay, stays 4 s, and reveals one random open letter, at most `_lettersAvailable`
-// per match.
+// token is filled the row is checked. A key equal to a revealed letter under the cursor confirms
+// it, so the word typed out in full is right as well as its open letters alone. A right row solves
+// the word for the local seat; a wrong one shakes, empties and takes keys again 0.25 s later.
+// Automatic characters (space, hyphen, apostrophe) fill themselves in. Hints: the director asks
+// twice a turn; an offer shows only when the player can pay, stays 4 s, and reveals one random
+// open letter, at most `_lettersAvailable` per match.
 //
 // Built by a scene builder: it sets `_wordTokens`, `_wordFrame` and `_hints` (whose button calls
 // ClickHelp); the rest has working defaults. One per match scene (`instance`).
@@ -83,6 +84,8 @@ class WordManager : public Component {
   const std::string& CleanWord() const { return _currentWordClean; }
   int32_t actualToken() const { return _actualToken; }
   bool canWrite() const { return _canWrite; }
+  // Keys count only in a drawing phase (always, without a director).
+  bool TakesKeys() const;
   bool correct() const { return _correct; }
   int32_t lettersGranted() const { return _lettersGranted; }
   bool helpShown() const { return _helpShown; }
@@ -97,6 +100,10 @@ class WordManager : public Component {
   WordToken* Token(int i) const;
   bool SolvedFrom(int first) const;
   std::vector<int> OpenTokens() const;
+  bool AfterKey();
+  bool OpenLettersRight();
+  char32_t& KeyAt(int i);
+  static bool Matches(const WordToken& token, char32_t key);
   void SetDisplayedWord(const std::string& word);
   std::string RandomWord() const;
   Routine RestoreInputLater();
@@ -109,6 +116,7 @@ class WordManager : public Component {
   std::string _currentWordClean;
   std::vector<char32_t> _letters;       // the displayed form, one entry a token
   std::vector<char32_t> _cleanLetters;  // the same without diacritics
+  std::vector<char32_t> _keys;          // the key that went into or confirmed each token; 0: none
   int32_t _actualToken = 0;
   bool _canWrite = false;
   bool _correct = false;

@@ -38,7 +38,7 @@ void WordOption::SetWord(const std::string& word, bool free) {
 }
 
 void WordOption::PressOption() {
-  if (!_available) return;
+  if (!_available || _wordValue.empty()) return;
   WordSelector* selector = _selector.get();
   if (selector && selector->Selected()) return;  // one choice per offer, however fast the taps
   if (AudioManager* audio = AudioManager::instance) audio->PlaySound(SoundEnum::button);

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/core/game_object.h"
 #include "platform/core/utf8.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "progression/coin_balance.h"
@@ -22,29 +26,68 @@ void WordSelector::ShowBalance() {
 // options' prices are judged again each time.
 void WordSelector::ShowOptions(const std::vector<std::string>& words) {
   ShowBalance();
-  const size_t count = std::min(_options.size(), words.size());
-  for (size_t i = 0; i < count; ++i)
-    if (WordOption* option = _options[i].get())
+  // Fewer words than options (a small drawings file): the options left over are not shown, so
+  // none offers a blank or last offer's word.
+  for (size_t i = 0; i < _options.size(); ++i) {
+    WordOption* option = _options[i].get();
+    if (!option) continue;
+    option->gameObject().SetActive(i < words.size());
+    if (i < words.size())
       option->SetWord(Utf8::Upper(words[i]), static_cast<int32_t>(i) < _freeOptions);
+  }
 }
 
+// A countdown the player must beat starts only once its offer can be seen and tapped: the first
+// offer of a match opens while the waiting room still covers the screen.
 void WordSelector::StartTimer() {
   StopTimers();
   _timerTweens.clear();
+  // A new offer starts unchosen, whatever became of the last one's countdown.
+  StopCoroutine(_selectLater);
+  _selected = false;
+  _counting = false;
+  if (Touchable()) {
+    RunCountdown();
+  } else {
+    _selectLater = StartCoroutine(CountdownWhenTouchable());
+  }
+}
+
+Routine WordSelector::CountdownWhenTouchable() {
+  co_await WaitUntil([this] { return Touchable(); });
+  RunCountdown();
+}
+
+void WordSelector::RunCountdown() {
+  _counting = true;
   for (size_t i = 0; i < std::min<size_t>(2, _timerImage.size()); ++i)
     if (Image* image = _timerImage[i].get())
       _timerTweens.push_back(UiTweens::FillAmount(*image, 0, _selectionTime)
                                  .SetEase(Ease::Linear)
                                  .SetDelay(kTimerDelay));
-  // A new offer starts unchosen, whatever became of the last one's countdown.
-  StopCoroutine(_selectLater);
-  _selected = false;
   _selectLater = StartCoroutine(SelectWordLater());
+}
+
+// Touchable: a tap on the first shown option would reach it, through every cover and group above.
+bool WordSelector::Touchable() const {
+  const EventSystem* events = EventSystem::current();
+  if (!events) return true;  // nothing routes taps, so nothing can cover the offer
+  for (const Ref<WordOption>& ref : _options) {
+    const WordOption* option = ref.get();
+    if (!option || !option->gameObject().activeInHierarchy()) continue;
+    const RectTransform* rect = RectTransform::Of(&option->gameObject());
+    const Graphic* hit = rect ? events->RaycastInterface(rect->canvasCenter()) : nullptr;
+    for (const GameObject* o = hit ? &hit->gameObject() : nullptr; o; o = o->parent())
+      if (o == &option->gameObject()) return true;
+    return false;
+  }
+  return false;
 }
 
 void WordSelector::Chose(const std::string& word) {
   _chosenWord = word;
   _selected = true;
+  _counting = false;
   StopTimers();
 }
 
@@ -62,10 +105,11 @@ Routine WordSelector::SelectWordLater() {
   SelectWord();
 }
 
+// The offer stays chosen until the next one starts: the offer takes taps until the director hides
+// it a frame later, and a tap then must not buy or choose a second word.
 void WordSelector::SelectWord() {
-  if (!_selected && !_options.empty())
-    if (WordOption* first = _options.front().get()) first->ChooseWord();
-  _selected = false;
+  if (_selected || _options.empty()) return;
+  if (WordOption* first = _options.front().get()) first->ChooseWord();
 }
 
 Routine WordSelector::SpendCoins(int c) {

@@ -2,8 +2,10 @@
 //
 // The first `_freeOptions` options are free, the others cost kWordPrice coins. The countdown runs
 // the two timer images down over `_selectionTime` (after a 1 s delay) and picks the first option
-// when the player has not chosen by then. Built by a scene builder that sets the options, the coin
-// label, the timer images and the time.
+// when the player has not chosen by then; it starts once the offer can be tapped, not while
+// something covers it. One choice per offer: after a pick, by tap or by the countdown, the offer
+// takes no other until the next StartTimer. Built by a scene builder that sets the options, the
+// coin label, the timer images and the time.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,8 @@ class WordSelector : public Component {
   // The word of the last choice, offer after offer (empty before the first).
   const std::string& chosenWord() const { return _chosenWord; }
   const std::vector<Tween>& timerTweens() const { return _timerTweens; }
+  // The current offer's countdown runs: it has started and nothing is chosen yet.
+  bool countingDown() const { return _counting; }
 
   // `words`: at least as many as there are options.
   void ShowOptions(const std::vector<std::string>& words);
@@ -51,8 +55,12 @@ class WordSelector : public Component {
 
  private:
   Routine SelectWordLater();
+  Routine CountdownWhenTouchable();
+  void RunCountdown();
+  bool Touchable() const;
 
   bool _selected = false;
+  bool _counting = false;
   std::vector<Tween> _timerTweens;
   std::string _chosenWord;
   RoutineHandle _selectLater;

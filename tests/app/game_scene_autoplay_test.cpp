@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kLimit = 60;  // the match clock of the Game scene
+constexpr int kLimit = 60;       // the match clock of the Game scene
 constexpr int kStartCoins = 20;  // enough for the robot's hints
 
 // A whole autoplay match of the Game scene on the simulated clock, read back from its report.
@@ -47,9 +47,10 @@ class GameAutoplayTest : public ::testing::Test {
     app.scenes().LoadScene(scenes::kGame);
     for (int s = 0; s < 1500 && !app.quitRequested(); ++s) {
       app.RunSeconds(1);
-      // Hints are paid from the same balance, so the prize is counted from the ranking on.
-      if (coinsAtRanking < 0 && out.str().find("Ranking:") != std::string::npos)
-        coinsAtRanking = CoinBalance::Get();
+      // Hints are paid from the same balance, so the prize is counted from the last turn's end,
+      // before the match is decided (the prize is booked then, before the ranking shows).
+      if (coinsBeforePrize < 0 && Count(out.str(), "  scores: ") == 9)
+        coinsBeforePrize = CoinBalance::Get();
     }
     std::vector<std::string> lines;
     std::istringstream in(out.str());
@@ -60,7 +61,14 @@ class GameAutoplayTest : public ::testing::Test {
   App app;
   EventSystem events{&app};
   std::ostringstream out;
-  int coinsAtRanking = -1;
+  int coinsBeforePrize = -1;
+
+ private:
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
 };
 
 TEST_F(GameAutoplayTest, FullMatchReportAddsUpAndPaysThePrize) {
@@ -121,8 +129,8 @@ TEST_F(GameAutoplayTest, FullMatchReportAddsUpAndPaysThePrize) {
                                   [&](const auto& r) { return r.first == localName; });
   ASSERT_NE(local, ranking.end()) << localName;
   EXPECT_EQ(prize, scenes::kPlacePrizes[local - ranking.begin()]);
-  EXPECT_EQ(coins, coinsAtRanking + prize);
-  EXPECT_EQ(CoinBalance::Get(), coinsAtRanking + prize);
+  EXPECT_EQ(coins, coinsBeforePrize + prize);
+  EXPECT_EQ(CoinBalance::Get(), coinsBeforePrize + prize);
 }
 
 }  // namespace

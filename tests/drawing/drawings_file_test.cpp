@@ -96,7 +96,11 @@ TEST(DrawingsFileTest, ErrorsNameTheFileAndThePlace) {
       {R"({"CAT":[{"word":5}]})", "drawing 0, \"word\": expected a string or null"},
       {R"({"CAT":[{"drawing":[[1,2]]}]})", "stroke 0: expected a stroke object"},
       {R"({"CAT":[{}]} {})", "d.json: line 1, column 14: expected nothing after"},
-      {R"({"CAT":[{}])", "d.json: "},
+      // A file cut short: the place where it stops, not its start.
+      {R"({"CAT":[{}])", "d.json: line 1, column 12: not valid JSON"},
+      {"{\"CAT\":[{}]\n\n", "d.json: line 1, column 12: not valid JSON"},
+      {"{\"CAT\":[{\"drawing\":[{\"x\":[1,\n2", "d.json: line 2, column 2: not valid JSON"},
+      {R"({"CAT":[{"word":"CA)", "d.json: line 1, column 20: not valid JSON"},
   };
   for (const Case& c : cases) {
     auto table = DrawingsFile::Parse(c.text, "d.json");

@@ -113,14 +113,19 @@ TEST(RawDrawingsReaderTest, ArrayFileIsFilteredAndConverted) {
     {"key_id":"1","word":"Cat","countrycode":"US","timestamp":"2017-03-01","recognized":true,
      "drawing":[[[10,20],[0,255]],[[5],[5],[100]]]},
     {"key_id":"2","word":"cat","countrycode":"US","recognized":false,"drawing":[[[1],[1]]]},
-    {"key_id":"3","word":"sun","countrycode":null,"recognized":true,"drawing":[]}
+    {"key_id":"3","word":"sun","countrycode":null,"recognized":true,"drawing":[[[1],[1]]]},
+    {"key_id":"4","word":"moon","countrycode":"US","recognized":true,"drawing":[]},
+    {"key_id":"5","word":"star","countrycode":"US","recognized":true,"drawing":[[[],[]]]}
   ])";
   RawConversion conversion;
   auto report = conversion.AddText(text, "raw.json");
   ASSERT_TRUE(report.ok()) << report.error();
-  EXPECT_EQ(report->read, 3u);
+  EXPECT_EQ(report->read, 5u);
   EXPECT_TRUE(report->skipped.empty());
+  // A drawing with no stroke, or only strokes without a point, shows nothing to guess.
   ASSERT_EQ(conversion.table().Keys(), (std::vector<std::string>{"CAT", "SUN"}));
+  EXPECT_EQ(conversion.noStrokes(), 2u);
+  EXPECT_EQ(conversion.kept(), 2u);
   const DrawData& cat = conversion.table().Find("CAT")->front();
   EXPECT_EQ(cat.word, "CAT");
   EXPECT_EQ(cat.drawing[0].x, (std::vector<float>{10, 20}));

@@ -158,8 +158,10 @@ TEST_F(WhiteboardTest, SwatchesPickColoursAndAResetClearGoesBackToTheFirst) {
   Stroke& next = Draw({{1, 1}});
   EXPECT_EQ(next._LineRenderer->color, palette[0]);
   EXPECT_EQ(next.GetStrokeData().color, 0) << "the stroke records the colour it shows";
-  EXPECT_EQ(board->currentStrokeColorButton(), swatches[3]);
-  EXPECT_EQ(swatches[3]->_selector->color, swatches[3]->_selectorColor) << "still shown selected";
+  // The ring follows the pen: back on the first swatch, off the one pressed last turn.
+  app.Run(1);
+  EXPECT_EQ(swatches[0]->_selector->color, swatches[0]->_selectorColor);
+  EXPECT_EQ(swatches[3]->_selector->color, swatches[3]->_selectorColorBase);
 
   swatches[1]->_button->Press();
   board->ClearWhiteBoard(false);

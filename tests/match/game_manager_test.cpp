@@ -17,8 +17,13 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/coin_balance.h"
 #include "progression/constants.h"
+#include "progression/pop_up_abstract.h"
+#include "progression/pop_ups_manager.h"
 #include "progression/preference_keys.h"
+#include "progression/quest_manager.h"
+#include "progression/quest_slot.h"
 #include "services/localization_manager.h"
 #include "words/keyboard.h"
 #include "words/word_manager.h"
@@ -36,8 +41,18 @@ class RecordingEndRound : public EndRoundView {
 class RecordingRanking : public RankingView {
  public:
   std::vector<Player*> positions;
+  std::vector<Player*> booked;
+  void BookPrize(const std::vector<Player*>& players) override { booked = players; }
   void SetPositions(const std::vector<Player*>& players) override { positions = players; }
   void HideEndScreen() override {}
+};
+
+// Records the prizes it is asked to show.
+class RecordingPrizeScreen : public PopUpAbstract {
+ public:
+  std::vector<int> prizes;
+  using PopUpAbstract::Show;
+  void Show(int, int prize, float) { prizes.push_back(prize); }
 };
 
 class RecordingCelebration : public CelebrationView {
@@ -217,6 +232,49 @@ TEST_F(GameManagerTest, EndOfTurnKeepsItsTimetable) {
   EXPECT_FALSE(director->LocalPlayerTurn());
 }
 
+// A quest reward reported mid-turn would cover the word row and keyboard while the clock runs.
+TEST_F(GameManagerTest, QuestNoticesAndRewardsOfATurnWaitForItsEnd) {
+  RecordingEndRound& screen = EndRoundScreen();
+  NoForcedFinds();
+  auto& popUps = GameObject::Create("Pop-ups")->AddComponent<PopUpsManager>();
+  auto& prize = GameObject::Create("Prize")->AddComponent<RecordingPrizeScreen>();
+  popUps.SetPrizeScreen(prize);
+  QuestManager* quests = nullptr;
+  {
+    Construction build;
+    quests = &GameObject::Create("Quests")->AddComponent<QuestManager>();
+    Quest quest;
+    quest._id = 1;
+    quest._type = QuestType::wordsGuessed;
+    quest._steps = {{1, 10, 0, QuestReward::coins}, {5, 20, 0, QuestReward::coins}};
+    quests->_quests = {quest};
+  }
+  RectTransform& notice = RectTransform::Create("Notice");
+  auto& slot = notice.gameObject().AddComponent<QuestSlot>();
+  slot._notification = true;
+  quests->_notification = &slot;
+  CoinBalance::Set(5);
+  director->_limitTime = 8;
+  director->ActualTurn(1);  // Ada draws, the local player guesses
+
+  ASSERT_TRUE(ToClock(2));
+  quests->PostProgress(QuestType::wordsGuessed, 1);  // as the word row reports the local find
+  Find(0);
+  EXPECT_EQ(CoinBalance::Get(), 15) << "booked at once";
+  ASSERT_TRUE(RunUntil([&] {
+    return director->state() != State::drawingPhase || notice.anchoredPosition.y != 0 ||
+           !prize.prizes.empty();
+  }));
+  EXPECT_EQ(director->state(), State::endOfTurn) << "nothing shown during the drawing phase";
+  EXPECT_TRUE(prize.prizes.empty());
+  EXPECT_FLOAT_EQ(notice.anchoredPosition.y, 0);
+
+  ASSERT_TRUE(RunUntil([&] { return !screen.shown.empty(); }));
+  EXPECT_EQ(prize.prizes, (std::vector<int>{10})) << "shown with the end-of-turn screen";
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(notice.anchoredPosition.y, QuestSlot::kNoticeY);
+}
+
 TEST_F(GameManagerTest, LateRequestsToEndATurnDoNothing) {
   NoForcedFinds();
   RecordingEndRound& screen = EndRoundScreen();
@@ -381,6 +439,8 @@ TEST_F(GameManagerTest, EndOfMatchRanksSeatsAndBanksTheLocalScoreOnce) {
   ASSERT_TRUE(ToState(State::result));
   EXPECT_EQ(director->_actualPlayers, (std::vector<Player*>{bots[0], bots[1], local}));
   EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::_scorePoints), 19);
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+  EXPECT_EQ(ranking.booked, director->_actualPlayers) << "the prize is booked as the match ends";
   EXPECT_EQ(celebration.winner, "Ada");
   EXPECT_FALSE(celebration.local);
   EXPECT_TRUE(ranking.positions.empty()) << "the ranking waits for the celebration";

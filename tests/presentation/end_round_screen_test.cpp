@@ -163,6 +163,29 @@ TEST_F(EndRoundScreenTest, DrawersTwelvePointsCountUpOneEveryTenthOfASecond) {
   EXPECT_EQ(rows[1].points->text, "");
 }
 
+// The director hides the screen 6 s after Show. A first finder can win 63 points in one turn: at
+// one point every 0.1 s such a count would still run when the screen goes.
+TEST_F(EndRoundScreenTest, EveryRowReachesItsTotalInTimeToBeRead) {
+  const int points[] = {0, 12, 17, 33, 50, 63};
+  std::vector<Player*> seats;
+  for (int p : points) seats.push_back(&Seat("Seat " + std::to_string(p), 100 + p, p));
+  director->_actualPlayers = seats;
+  const double shownAt = Time::realtimeSinceStartup();
+  screen->Show(EndRoundType::winGuess, false);
+  const double readFrom = EndRoundView::kShownTime - EndRoundView::kReadableTime;
+  Run(readFrom + 1.0 / 60);
+  for (size_t i = 0; i < std::size(points); ++i) {
+    SCOPED_TRACE(points[i]);
+    EXPECT_EQ(rows[i].score->text, std::to_string(100 + points[i]));
+    EXPECT_EQ(rows[i].points->text, "");
+  }
+  EXPECT_LE(Time::realtimeSinceStartup() - shownAt, readFrom + 2.0 / 60);
+  const size_t sounds = Plays(SoundEnum::points).size();
+  EXPECT_EQ(sounds, 12u + 17u + 33u + 50u + 63u) << "a sound for every point";
+  Run(EndRoundView::kReadableTime - 2.0 / 60);
+  EXPECT_EQ(Plays(SoundEnum::points).size(), sounds) << "nothing moves while it is read";
+}
+
 TEST_F(EndRoundScreenTest, EachResultColoursThePanelAndShowsOnlyItsMark) {
   ThreeSeats();
   struct Case {

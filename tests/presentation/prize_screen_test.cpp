@@ -55,20 +55,20 @@ class PrizeScreenTest : public PresentationFixture {
   PrizeScreen* popUp = nullptr;
 };
 
-TEST_F(PrizeScreenTest, ThirtyCoinsFromAHundredAreStoredFirstThenCounted) {
-  CoinBalance::Set(100);
+// The caller has booked the prize; the pop-up only counts it in on screen.
+TEST_F(PrizeScreenTest, ThirtyCoinsFromAHundredAreCountedOnScreenOnly) {
+  CoinBalance::Set(130);
   popUp->Show(100, 30, 2);
   EXPECT_EQ(Coins(), "100");
   EXPECT_EQ(Prize(), "30");
+  EXPECT_TRUE(popUp->_group->blocksRaycasts) << "touches are taken before the fade shows it";
+  EXPECT_TRUE(popUp->shown());
   Run(0.3);
   EXPECT_FLOAT_EQ(popUp->_group->alpha, 1);
-  EXPECT_TRUE(popUp->_group->blocksRaycasts);
   Run(1.65);
-  EXPECT_EQ(CoinBalance::Get(), 100) << "nothing stored during the first delay";
   EXPECT_TRUE(Plays(SoundEnum::monedas).empty());
 
   while (Plays(SoundEnum::monedas).empty()) Frame();
-  EXPECT_EQ(CoinBalance::Get(), 130) << "stored before the first step";
   EXPECT_EQ(Coins(), "101");
   EXPECT_EQ(Prize(), "29");
   const double first = Plays(SoundEnum::monedas).front();
@@ -77,7 +77,8 @@ TEST_F(PrizeScreenTest, ThirtyCoinsFromAHundredAreStoredFirstThenCounted) {
   const std::vector<double> plays = Plays(SoundEnum::monedas);
   ASSERT_EQ(plays.size(), 60u) << "two coin sounds a step up to 50 coins";
   EXPECT_NEAR(plays.back() - first, 29 * 0.04, 0.001);
-  EXPECT_EQ(CoinBalance::Get(), 130);
+  EXPECT_EQ(CoinBalance::Get(), 130) << "the pop-up stores nothing";
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
 }
 
 TEST_F(PrizeScreenTest, TwoHundredCoinsPlayTheSecondSoundOnEveryFourth) {
@@ -125,15 +126,21 @@ TEST_F(PrizeScreenTest, AfterTheCountItTellsListenersAndCloses) {
   EXPECT_FALSE(popUp->busy());
 }
 
-TEST_F(PrizeScreenTest, PrizeShownDuringAnotherWaitsAndLosesNothing) {
-  // A quest reward of 15 opens first; the match prize of 30 comes in before it is counted, with
-  // the balance both callers read.
-  CoinBalance::Set(100);
+TEST_F(PrizeScreenTest, PrizeShownDuringAnotherWaitsAndCountsUpToTheBalance) {
+  // A quest reward of 15 opens first; the match prize of 30 comes in before it is counted. Both
+  // are booked already.
+  CoinBalance::Set(145);
   popUp->Show(100, 15, 1.5f);
-  popUp->Show(100, 30, 2);
-  for (int i = 0; i < 3000 && (popUp->busy() || popUp->gameObject().activeSelf()); ++i) Frame();
-  EXPECT_EQ(CoinBalance::Get(), 145);
+  popUp->Show(115, 30, 2);
+  while (Prize() != "0") Frame();
+  EXPECT_EQ(Coins(), "115");
+  while (Prize() == "0") Frame();
+  EXPECT_EQ(Coins(), "115") << "the second starts where the first ended";
+  EXPECT_EQ(Prize(), "30");
+  EXPECT_TRUE(popUp->_group->blocksRaycasts);
+  for (int i = 0; i < 3000 && popUp->shown(); ++i) Frame();
   EXPECT_EQ(Coins(), "145");
+  EXPECT_EQ(CoinBalance::Get(), 145);
   EXPECT_FALSE(popUp->gameObject().activeSelf());
 }
 

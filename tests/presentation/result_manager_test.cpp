@@ -128,7 +128,7 @@ TEST_F(ResultManagerTest, PlacesFollowTheSortedSeats) {
   EXPECT_EQ(places[1]->GetPrize(), 15);
   EXPECT_EQ(places[0]->GetPrize(), -1);
   EXPECT_FALSE(ranking->_phoneUserWinner);
-  EXPECT_EQ(coins->text, "100");
+  EXPECT_EQ(coins->text, "115") << "second place's 15, booked as the ranking is decided";
 }
 
 TEST_F(ResultManagerTest, ScreenFadesInAfterASecondAndTakesTouches) {
@@ -154,13 +154,25 @@ TEST_F(ResultManagerTest, WinnersPrizeIsCountedIntoTheBalance) {
   EXPECT_TRUE(prize->busy());
   EXPECT_EQ(prize->_coins->text, "100");
   EXPECT_EQ(prize->_prize->text, "30");
-  EXPECT_EQ(coins->text, "100");
   Run(2.05);
   EXPECT_EQ(CoinBalance::Get(), 130);
   Run(5);
   EXPECT_EQ(prize->_coins->text, "130");
   EXPECT_FALSE(prize->gameObject().activeSelf());
   EXPECT_TRUE(continueButton->interactable);
+}
+
+// The prize is the player's once the ranking is decided: no wait, count or way out can lose it.
+TEST_F(ResultManagerTest, ThePrizeIsStoredWhenDecidedAndLeavingBeforeItIsShownKeepsIt) {
+  ranking->SetPositions(Finish({50, 20, 10, 5}));
+  EXPECT_EQ(CoinBalance::Get(), 130) << "booked before anything is shown";
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+  EXPECT_EQ(coins->text, "130") << "labels show the store";
+  Run(1.5);
+  GameObject::Destroy(&ranking->gameObject());  // the player leaves through the back key
+  GameObject::Destroy(&prize->gameObject());
+  Run(10);
+  EXPECT_EQ(CoinBalance::Get(), 130);
 }
 
 TEST_F(ResultManagerTest, PlaceThatPaysNothingOpensNoPopUp) {

@@ -4,6 +4,7 @@
 
 #include "match/game_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "progression/options_manager.h"
 #include "progression/pop_up_fixture.h"
 
 namespace {
@@ -48,6 +49,32 @@ TEST_F(PopUpLeaveMatchTest, TheBackKeyOpensAndClosesThePromptAgainAndAgain) {
   prompt.popUp->Hide();  // the "keep playing" button
   PressBack();
   EXPECT_TRUE(Open()) << "closed by its button, opened by the key";
+}
+
+// One press acts on the topmost pop-up only, whichever of the two heard the key first.
+TEST_F(PopUpLeaveMatchTest, ClosingTheOptionsWithTheBackKeyDoesNotOpenThePrompt) {
+  for (const bool optionsFirst : {false, true}) {
+    SCOPED_TRACE(optionsFirst ? "options listening before the prompt" : "prompt first");
+    auto options = MakePopUp<OptionsManager>(
+        true, [](BarePopUp<OptionsManager>& b) { b.popUp->_optionsScreen = b.group; });
+    Frames(1);
+    if (optionsFirst) {  // a prompt built after the options
+      GameObject::Destroy(&prompt.object());
+      Frames(1);
+      prompt = MakePopUp<PopUpLeaveMatch>(true);
+      Frames(1);
+    }
+    options.popUp->Show();  // the gear button
+    PressBack();
+    EXPECT_FALSE(options.object().activeSelf()) << "the options close";
+    EXPECT_FALSE(Open()) << "and the prompt stays closed";
+    PressBack();
+    EXPECT_TRUE(Open()) << "the next press opens it";
+    PressBack();
+    EXPECT_FALSE(Open());
+    GameObject::Destroy(&options.object());
+    Frames(1);
+  }
 }
 
 TEST_F(PopUpLeaveMatchTest, WithoutAMatchDirectorTheBackKeyDoesNothing) {

@@ -188,3 +188,71 @@ TEST_F(QuestManagerTest, TheFirstServiceIsTheInstanceAndItsListIsCopiedWhenItWak
 }
 
 }  // namespace
+
+namespace {
+
+// "Play 3 games" at 2 of 3 with 10 coins: the third game pays 15 in the same flush that moves the
+// quest on, before the prize screen has counted anything.
+TEST_F(QuestManagerTest, AReachedStepIsPaidInTheFlushThatMovesItOn) {
+  const Quest quest = MakeQuest(0, QuestType::playGames, {Coins(3, 15), Coins(10, 30)});
+  QuestManager& manager = Manager({quest});
+  RecordingPrizeScreen& prize = PrizeScreen();
+  Frames(1);
+  Store(quest, 2, 0);
+  CoinBalance::Set(10);
+  manager.PostProgress(QuestType::playGames, 1);
+  EXPECT_EQ(CoinBalance::Get(), 25);
+  EXPECT_EQ(Stored(PreferenceKeys::_questStep, 0), 1);
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+  ASSERT_EQ(prize.calls.size(), 1u);
+  EXPECT_EQ(prize.calls[0].coins, 10) << "the screen counts from the balance before";
+  EXPECT_EQ(prize.calls[0].prize, 15);
+}
+
+// During a turn: booked at once, shown after the turn, one notice after another, each as it stood
+// when it was reported.
+TEST_F(QuestManagerTest, HeldNoticesAreBookedAtOnceAndShownInTurnOnRelease) {
+  const Quest hints = MakeQuest(1, QuestType::useHints, {Coins(5, 20), Coins(10, 30)});
+  const Quest words = MakeQuest(2, QuestType::wordsGuessed, {Coins(5, 10)});
+  QuestManager& manager = Manager({hints, words});
+  RecordingPrizeScreen& prize = PrizeScreen();
+  SlotParts notice = MakeSlot(canvas, true);
+  manager._notification = notice.slot;
+  Frames(1);
+  Store(hints, 4, 0);
+  Store(words, 0, 0);
+  CoinBalance::Set(40);
+  Audio::nullBackend()->ClearRecords();
+
+  manager.HoldNotices();
+  manager.PostProgress(QuestType::useHints, 1);  // reaches the step: 20 coins
+  manager.PostProgress(QuestType::wordsGuessed, 1);
+  manager.PostProgress(QuestType::wordsGuessed, 1);  // one notice for the quest, at 2/5
+  EXPECT_EQ(CoinBalance::Get(), 60);
+  EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+  Seconds(3);
+  EXPECT_TRUE(prize.calls.empty());
+  EXPECT_FLOAT_EQ(notice.rect->anchoredPosition.y, 0) << "no notice while held";
+  EXPECT_TRUE(Audio::nullBackend()->records().empty()) << "nor its sound";
+  EXPECT_TRUE(manager.NoticesPending());
+
+  manager.ReleaseNotices();
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(notice.rect->anchoredPosition.y, QuestSlot::kNoticeY);
+  EXPECT_EQ(notice.progress->text, "5/5") << "the step as it was reached, not the next one";
+  ASSERT_EQ(prize.calls.size(), 1u);
+  EXPECT_EQ(prize.calls[0].coins, 40);
+  EXPECT_EQ(prize.calls[0].prize, 20);
+  EXPECT_TRUE(PlayedSound(SoundEnum::questCompleted));
+  EXPECT_FALSE(PlayedSound(SoundEnum::notification));
+
+  Seconds(QuestSlot::NoticeLength(true));
+  EXPECT_EQ(notice.progress->text, "2/5") << "the second notice follows the first";
+  EXPECT_TRUE(PlayedSound(SoundEnum::notification));
+  EXPECT_EQ(prize.calls.size(), 1u);
+  Seconds(QuestSlot::NoticeLength(false));
+  EXPECT_FALSE(manager.NoticesPending());
+  EXPECT_EQ(CoinBalance::Get(), 60);
+}
+
+}  // namespace

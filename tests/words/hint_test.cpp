@@ -154,4 +154,39 @@ TEST_F(HintTest, WithdrawingDuringTheFadeInAndANewOfferGetsItsFullTime) {
   EXPECT_FALSE(Offered());
 }
 
+// A player may type the whole word over a hint letter, or only the open letters: both are right,
+// also where the hint is the first of a double letter and the two readings part.
+TEST_F(HintTest, TheWholeWordTypedOverAHintLetterIsRightAsAreTheOpenLettersAlone) {
+  struct Case {
+    const char* word;
+    int hint;
+    std::u32string typed;
+    bool right;
+    const char* rowAfterWrong;  // what stays once a wrong row has emptied
+  };
+  const Case cases[] = {
+      {"CLOCK", 0, U"CLOCK", true, ""},       {"CLOCK", 0, U"LOCK", true, ""},
+      {"CLOCK", 3, U"CLOCK", true, ""},       {"APPLE", 1, U"APPLE", true, ""},
+      {"APPLE", 1, U"APLE", true, ""},        {"COOL", 2, U"COOL", true, ""},
+      {"COOL", 1, U"COL", true, ""},          {"CAFÉ", 3, U"CAFE", true, ""},
+      {"CLOCK", 0, U"CLOCX", false, "C____"}, {"APPLE", 1, U"AXLE", false, "_P___"},
+  };
+  int solved = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " hint " + std::to_string(c.hint));
+    Lay(c.word);
+    Token(c.hint).SolveToken(false);
+    Type(c.typed);
+    EXPECT_EQ(words->correct(), c.right);
+    if (c.right) {
+      EXPECT_EQ(Row(), c.word);
+      EXPECT_EQ(Count("acertar"), ++solved);
+    } else {
+      EXPECT_EQ(Row(), c.rowAfterWrong);
+      EXPECT_EQ(words->actualToken(), 0);
+    }
+    Seconds(1);
+  }
+}
+
 }  // namespace

@@ -101,8 +101,25 @@ TEST_F(WordSelectorTest, CountdownTakesTheFirstWordEvenWhenItIsNotAvailable) {
   EXPECT_TRUE(selector->chosenWord().empty());
   Seconds(0.1);
   EXPECT_EQ(selector->chosenWord(), "HOUSE");
-  EXPECT_FALSE(selector->Selected()) << "the countdown's end closes the offer's choice";
   EXPECT_EQ(CoinBalance::Get(), 0);
+}
+
+// The offer still takes taps for a frame after the countdown has chosen for the player.
+TEST_F(WordSelectorTest, TapRightAfterTheCountdownsPickChoosesAndBuysNothing) {
+  Offer(20);
+  Seconds(selector->_selectionTime + 0.02);
+  ASSERT_EQ(selector->chosenWord(), "HOUSE");
+  EXPECT_TRUE(selector->Selected());
+  Tap(2);
+  Frames(3);
+  EXPECT_EQ(selector->chosenWord(), "HOUSE");
+  EXPECT_EQ(CoinBalance::Get(), 20);
+  EXPECT_EQ(CoinLabel(), "20");
+  EXPECT_EQ(Count("button"), 0);
+  Offer(20);  // the next offer takes a choice again
+  Tap(1);
+  EXPECT_EQ(selector->chosenWord(), "SUN");
+  EXPECT_EQ(CoinBalance::Get(), 15);
 }
 
 TEST_F(WordSelectorTest, EveryOfferRunsItsOwnCountdownFromFull) {

@@ -47,3 +47,14 @@ int CommandLine::Complain(const std::string& line, int status) {
   std::fprintf(stderr, "drawguess-author: %s\n", line.c_str());
   return status;
 }
+
+bool CommandLine::WantsHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+int CommandLine::Help(const char* text) {
+  std::fputs(text, stdout);
+  return 0;
+}

@@ -25,6 +25,10 @@ class CommandLine {
 
   // One line on standard error after the program's name; returns `status` (1 failed, 2 misuse).
   static int Complain(const std::string& line, int status);
+  // --help or -h among the arguments, wherever it stands.
+  static bool WantsHelp(const std::vector<std::string>& args);
+  // Prints `text` on standard output; returns 0.
+  static int Help(const char* text);
 
  private:
   std::map<std::string, std::string> _flags;

@@ -50,9 +50,19 @@ size_t OutsideTheSquare(const DrawingsTable& table) {
   return count;
 }
 
+constexpr const char* kUsage =
+    "usage: drawguess-author convert IN... -o OUT\n"
+    "  Reads raw drawings files (a JSON array of records, or the dataset's one-record-a-line\n"
+    "  .ndjson) and writes one drawings file OUT, words and drawings in input order.\n"
+    "  Kept: recognised records whose word has at most 12 characters and that have a stroke.\n"
+    "  Nothing is written when an input cannot be read or no record is kept.\n"
+    "  -o OUT    the drawings file to write (replaced as a whole)\n"
+    "  --help    show this help and exit\n";
+
 }  // namespace
 
 int ConvertCommand::Run(const std::vector<std::string>& args) {
+  if (CommandLine::WantsHelp(args)) return CommandLine::Help(kUsage);
   std::string error;
   auto line = CommandLine::Parse(args, {"-o"}, {}, error);
   if (!line) return CommandLine::Complain("convert: " + error, 2);
@@ -79,12 +89,14 @@ int ConvertCommand::Run(const std::vector<std::string>& args) {
     ReportSkips(report->skipped);
     unreadable += report->skipped.size();
   }
-  const size_t dropped = conversion.tooLong() + conversion.notRecognized() + unreadable;
+  const size_t dropped =
+      conversion.tooLong() + conversion.notRecognized() + conversion.noStrokes() + unreadable;
   std::printf(
       "kept %zu records in %zu words; dropped %zu (%zu with words over %zu characters, "
-      "%zu not recognised, %zu unreadable)\n",
+      "%zu not recognised, %zu without strokes, %zu unreadable)\n",
       conversion.kept(), conversion.table().size(), dropped, conversion.tooLong(),
-      RawConversion::kMaxWordLength, conversion.notRecognized(), unreadable);
+      RawConversion::kMaxWordLength, conversion.notRecognized(), conversion.noStrokes(),
+      unreadable);
   if (inputFailed) return CommandLine::Complain("nothing written: an input could not be read", 1);
   if (conversion.kept() == 0) return CommandLine::Complain("nothing written: no record kept", 1);
 

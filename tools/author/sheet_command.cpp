@@ -8,7 +8,19 @@
 #include "drawing/drawings_file.h"
 #include "platform/core/utf8.h"
 
+namespace {
+constexpr const char* kUsage =
+    "usage: drawguess-author sheet WORD|--all -o FILE.png [--in FILE] [--max N] [--cell PX]\n"
+    "  Draws a contact sheet of the drawings of WORD (or of every word, --all) as a PNG.\n"
+    "  -o FILE.png  the picture to write\n"
+    "  --in FILE    the drawings file (default: the game's data/Draws/Drawings.json)\n"
+    "  --max N      drawings per row, 1 to 1000\n"
+    "  --cell PX    the side of one drawing in pixels, 32 to 1024\n"
+    "  --help       show this help and exit\n";
+}  // namespace
+
 int SheetCommand::Run(const std::vector<std::string>& args) {
+  if (CommandLine::WantsHelp(args)) return CommandLine::Help(kUsage);
   std::string error;
   auto line = CommandLine::Parse(args, {"-o", "--in", "--max", "--cell"}, {"--all"}, error);
   if (!line) return CommandLine::Complain("sheet: " + error, 2);

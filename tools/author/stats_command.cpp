@@ -15,6 +15,12 @@ double Mean(size_t total, size_t count) { return count == 0 ? 0.0 : double(total
 }  // namespace
 
 int StatsCommand::Run(const std::vector<std::string>& args) {
+  if (CommandLine::WantsHelp(args)) {
+    return CommandLine::Help(
+        "usage: drawguess-author stats FILE\n"
+        "  Counts the words, drawings, strokes and points of the drawings file FILE.\n"
+        "  --help    show this help and exit\n");
+  }
   std::string error;
   auto line = CommandLine::Parse(args, {}, {}, error);
   if (!line) return CommandLine::Complain("stats: " + error, 2);

@@ -419,13 +419,14 @@ void QuitAtMenu() {
 }
 
 void StartAutoplay(GameObject& root, GameManager& director, WordSelector& selector, Button* hint,
-                   Camera& boardCamera, bool firstScene) {
+                   Button* backToMenu, Camera& boardCamera, bool firstScene) {
   auto* ranking = dynamic_cast<ResultManager*>(director._resultManager.get());
   auto& robot = root.AddComponent<AutoplayRobot>();
   robot.director = &director;
   robot.words = director._wordManager;
   robot.selector = &selector;
   robot.hintButton = hint;
+  robot.backToMenu = backToMenu;
   robot.boardCamera = &boardCamera;
   robot.ranking = ranking;
   auto& report = root.AddComponent<MatchReport>();
@@ -517,7 +518,8 @@ void BuildGame() {
 
   if (Autoplay()) {
     Camera* boardCamera = root.FindChild("Board camera")->GetComponent<Camera>();
-    StartAutoplay(root, director, selector, displays.hint, *boardCamera, firstScene);
+    StartAutoplay(root, director, selector, displays.hint, room.backToMenu, *boardCamera,
+                  firstScene);
   }
 }
 

@@ -354,10 +354,13 @@ ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
   place._score =
       &Label(o, {r.w - right - 20, scoreY, right, h - scoreY}, 72, kInk, true, Text::Align::Right);
   if (pays) {
+    GameObject& badge = Box("Prize badge", o, {0, 0, r.w, h}).gameObject();
     const float y = h * 0.08f, side = 56, x = r.w - 200;
-    IconImage(o, Icon::Coin, {x, y, side, side}, kCoin);
-    Label(o, {x + side + 8, y - 8, 110, side + 16}, 48, kCoinInk, true, Text::Align::Left)
+    IconImage(badge, Icon::Coin, {x, y, side, side}, kCoin);
+    Label(badge, {x + side + 8, y - 8, 110, side + 16}, 48, kCoinInk, true, Text::Align::Left)
         .SetText("+" + std::to_string(place._prize));
+    badge.SetActive(false);  // shown on the local player's row only
+    place._prizeBadge = &badge;
   }
   return place;
 }
