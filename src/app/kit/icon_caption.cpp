@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/kit/label_style.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -15,12 +14,10 @@ void IconCaption::LateUpdate() {
   RectTransform* parent = t ? t->rectTransform().parentRect() : nullptr;
   if (!t || !i || !parent || t->text == _laidOut) return;
   _laidOut = t->text;
-  const LabelStyle* style = t->GetComponent<LabelStyle>();
-  const float floor = style ? style->floor() : t->fontSize;
+  // The caption fits itself into all the room there is, then the pair closes up about the middle.
   const float room = parent->size().x - i->sizeDelta.x - gap - 2 * margin;
-  t->fontSize = _size ? _size : (_size = t->fontSize);
-  while (t->fontSize > floor && t->preferredWidth() > room) t->fontSize = std::max(floor, t->fontSize - 2);
-  const float width = std::min(t->preferredWidth(), room);
+  t->rectTransform().sizeDelta.x = room;
+  const float width = std::min(t->layout().width, room);
   const float left = (parent->size().x - (i->sizeDelta.x + gap + width)) / 2;
   i->anchoredPosition.x = left;
   t->rectTransform().anchoredPosition.x = left + i->sizeDelta.x + gap;

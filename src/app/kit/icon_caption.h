@@ -1,6 +1,6 @@
 // IconCaption: keeps an icon and its caption side by side in the middle of their parent, whatever
-// the caption's length in the current language. A caption too long for the room shrinks, down to
-// its style's floor.
+// the caption's length in the current language. The caption fits itself to the room (shrinking to
+// its floor, as every label does).
 #pragma once
 
 #include <string>
@@ -24,7 +24,6 @@ class IconCaption : public Component {
 
  private:
   std::string _laidOut;
-  float _size = 0;  // the caption's own size, read at the first layout
 };
 
 }  // namespace scenes

@@ -130,9 +130,12 @@ Image& Kit::IconImage(GameObject& parent, Icon icon, Area area, Role tint) const
 void Kit::Dress(Text& t, Style style, Role ink) const {
   const TypeStyle& type = _theme.type(style);
   t.fontSize = type.size;
+  t.minFontSize = type.floor;
   t.bold = type.bold;
   t.color = _theme.colour(ink);
   t.raycastTarget = false;
+  // Running text wraps first; a name, a title or a button label shrinks before it wraps.
+  t.wrap = style == Style::body;
   LabelStyle& tag = t.gameObject().AddComponent<LabelStyle>();
   tag.style = style;
   tag.ink = ink;
