@@ -210,6 +210,15 @@ Image& Kit::Face(GameObject& parent, Area area, Look look, const std::string& na
   return Tappable(face, std::move(onClick));
 }
 
+::Button& Kit::TextButton(GameObject& parent, Area area, const std::string& text, Look look,
+                          std::function<void()> onClick) const {
+  Image& face = Face(parent, area, look, "Button");
+  const float pad = _theme.space.m;
+  Label(face.gameObject(), {pad, 0, area.w - 2 * pad, area.h}, Style::button, InkOf(look)).text =
+      text;
+  return Tappable(face, std::move(onClick));
+}
+
 ::Button& Kit::Button(GameObject& parent, Area area, Icon icon, const char* code, Look look,
                     Layout layout, std::function<void()> onClick) const {
   Image& face = Face(parent, area, look, "Button");

@@ -108,6 +108,10 @@ class Kit {
   // A button with an icon and a label.
   ::Button& Button(GameObject& parent, Area area, Icon icon, const char* code, Look look,
                  Layout layout, std::function<void()> onClick = {}) const;
+  // A button with a fixed text: a name that is the same in every language, or a label a
+  // component sets later.
+  ::Button& TextButton(GameObject& parent, Area area, const std::string& text,
+                       Look look = Look::primary, std::function<void()> onClick = {}) const;
   // A button with an icon only.
   ::Button& IconButton(GameObject& parent, Area area, Icon icon, Look look = Look::primary,
                      std::function<void()> onClick = {}) const;
