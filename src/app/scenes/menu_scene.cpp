@@ -215,17 +215,14 @@ CanvasGroup& Notice(GameObject& ui, GameObject& services, MenuManager& menu) {
   GDPR& gdpr = gdprObject.AddComponent<GDPR>();
   Ref<GDPR> notice(&gdpr);
   MenuManager* m = &menu;
-  // The notice names its own button: the label is set by the notice, not by a text code.
-  Image& face = kit.Panel(w, {190, 1480, 600, 170}, Role::accent, kit.theme().radius.control,
-                          MenuAutoplay::kAcceptButton);
-  Text& acceptText = kit.Label(face.gameObject(), {16, 0, 568, 170}, Style::button,
-                               Role::onAccent);
-  acceptText.fontSize = 64;
-  acceptText.text = "Accept";
-  kit.Tappable(face, [notice, m] {
+  // The label is the notice's own: it sets the text.
+  Button& accept = kit.TextButton(w, {190, 1480, 600, 170}, "Accept", Look::primary, [notice, m] {
     WithSound(m);
     if (notice) notice->AcceptGDPR();
   });
+  accept.gameObject().SetName(MenuAutoplay::kAcceptButton);
+  Text& acceptText = *accept.gameObject().GetComponentInChildren<Text>();
+  acceptText.fontSize = 64;
 
   gdpr.blackCurtain = &curtain;
   gdpr.GDPRWindow = &w;
