@@ -27,7 +27,7 @@ namespace scenes {
 // Seat units (lower left origin) of the match seat's face, above its name, where a bot's hit and
 // miss icons come out: a window 125 units tall, the distance the icons slide down into it. It may
 // reach above the seat; nothing outside it is drawn.
-inline constexpr Rect kBotSeatFace{0, 74, 200, 125};
+inline constexpr Rect kBotSeatFace{0, 68, 196, 125};
 
 struct WaitingRoom {
   PlayersSync* sync = nullptr;  // on the room's root object, which the countdown deactivates
