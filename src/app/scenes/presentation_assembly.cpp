@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/fit_line.h"
+#include "app/kit/kit.h"
 #include "app/scenes/scene_kit.h"
 #include "match/game_manager.h"
 #include "platform/core/game_object.h"
@@ -42,24 +42,29 @@ namespace {
 // [SECTION] Look
 // -----------------------------------------------------------------------------------
 
-constexpr Color kGround = Color::Hex(0xF3EFE6);
-constexpr Color kInk = Color::Hex(0x1F2430);    // on white 15.5:1, on kGround 13.5:1
-constexpr Color kMuted = Color::Hex(0x4A5468);  // on white 7.6:1
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kCardLine = Color::Hex(0xB7C2D6);
-constexpr Color kWin = Color::Hex(0x2E7D4F);     // white text on it 5.1:1
-constexpr Color kFail = Color::Hex(0x4A5468);    // white text on it 7.6:1
-constexpr Color kBlue = Color::Hex(0x2B5FAA);    // white text on it 6.3:1
-constexpr Color kPoints = Color::Hex(0x1F6B3F);  // on kPointsChip 6.1:1, on white 6.6:1
-constexpr Color kPointsChip = Color::Hex(0xE3F1E8);
-constexpr Color kCross = Color::Hex(0xB3261E);
-constexpr Color kGold = Color::Hex(0xF5C542);    // ink on it 9.6:1
-constexpr Color kSilver = Color::Hex(0xD5DBE5);  // ink on it 11.2:1
-constexpr Color kBronze = Color::Hex(0xE6B98F);  // ink on it 8.7:1
-constexpr Color kCoin = Color::Hex(0xE0A800);
-constexpr Color kCoinInk = Color::Hex(0x7A4F00);  // on white 7.5:1
-constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
-constexpr Color kDim = Color(0.12f, 0.14f, 0.19f, 0.6f);
+// Colours are the theme's roles; the ratios are held by the theme's own test.
+const Theme& theme = Theme::Default();
+const Kit kit;
+Color C(Role r) { return theme.colour(r); }
+const Color kGround = C(Role::paper);
+const Color kInk = C(Role::ink);
+const Color kMuted = C(Role::quiet);
+const Color kCard = C(Role::card);
+const Color kCardLine = C(Role::line);
+const Color kWin = C(Role::good);
+const Color kFail = C(Role::quiet);
+const Color kBlue = C(Role::accent);
+const Color kPoints = C(Role::good);
+const Color kPointsChip = C(Role::goodSoft);
+const Color kCross = C(Role::bad);
+const Color kGold = C(Role::medalGold);
+const Color kSilver = C(Role::medalSilver);
+const Color kBronze = C(Role::medalBronze);
+const Color kCoin = C(Role::gold);
+const Color kCoinInk = C(Role::goldInk);
+const Color kAvatarDisc = C(Role::accentSoft);
+const Color kRow = C(Role::row);
+const Color kDim = C(Role::shade);
 
 constexpr float kButtonHeight = 150;
 
@@ -84,9 +89,10 @@ Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bol
   return t;
 }
 
-Text& FitLabel(GameObject& parent, Rect r, float size) {
+// A name: shrinks to `floor` before it gives way.
+Text& FitLabel(GameObject& parent, Rect r, float size, float floor = 48) {
   Text& t = Label(parent, r, size, kInk, true, Text::Align::Left);
-  t.gameObject().AddComponent<FitLine>().minSize = 48;
+  t.minFontSize = floor;
   return t;
 }
 
@@ -134,14 +140,10 @@ CanvasGroup& Group(const std::string& name, GameObject& parent, Rect r) {
   return group;
 }
 
-Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
-  Image& face = Box("Button", parent, r).gameObject().AddComponent<Image>();
-  face.color = kBlue;
-  face.cornerRadius = 32;
-  const float side = r.h - 60;
-  Localized(face.gameObject(), {40, 0, r.w - side - 100, r.h}, code, 56, Color::white(), true);
-  IconImage(face.gameObject(), icon, {r.w - side - 40, 30, side, side});
-  return face.gameObject().AddComponent<Button>();
+// A kit button at r (lower left origin) in a parent `parentHeight` tall.
+Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code, float parentHeight) {
+  return kit.Button(parent, {r.x, parentHeight - r.y - r.h, r.w, r.h}, icon, code, Look::primary,
+                    Layout::row);
 }
 
 // Plays its effect from the start each time the group above it comes into view. Canvas particles
@@ -177,8 +179,9 @@ class PlayWhenShown : public Component {
 constexpr float kRowGap = 14;
 constexpr float kMaxRowHeight = 170;
 
-GameObject& ResultMark(GameObject& panel, Rect header, Icon icon, const char* code) {
-  GameObject& mark = Box(code, panel, header).gameObject();
+// On the band, so its white words read against the band's colour.
+GameObject& ResultMark(GameObject& band, Rect header, Icon icon, const char* code) {
+  GameObject& mark = Box(code, band, {0, 0, header.w, header.h}).gameObject();
   const float side = header.h - 50;
   IconImage(mark, icon, {40, 25, side, side});
   Localized(mark, {side + 70, 0, header.w - side - 110, header.h}, code, 60, Color::white(), true,
@@ -188,7 +191,7 @@ GameObject& ResultMark(GameObject& panel, Rect header, Icon icon, const char* co
 }
 
 EndRoundPlayer& BuildRow(GameObject& panel, int index, Rect r) {
-  Image& card = Panel("Row " + std::to_string(index), panel, r, Color::Hex(0xF6F7FA), 28);
+  Image& card = Panel("Row " + std::to_string(index), panel, r, kRow, 28);
   GameObject& o = card.gameObject();
   auto& row = o.AddComponent<EndRoundPlayer>();
   const float h = r.h, d = std::min(130.0f, h - 24), half = h / 2;
@@ -242,10 +245,11 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Rect area) {
   const Rect header{card.x, card.y + card.h - 160, card.w, 160};
   Image& band = Panel("Result", panel, header, kWin, 40);
   screen.Background = &band;
-  screen._winDraw = &ResultMark(panel, header, Icon::Tick, "winDraw");
-  screen._winGuess = &ResultMark(panel, header, Icon::Tick, "winGuess");
-  screen._failGuess = &ResultMark(panel, header, Icon::Cross, "failGuess");
-  screen._failDraw = &ResultMark(panel, header, Icon::Cross, "failDraw");
+  GameObject& b = band.gameObject();
+  screen._winDraw = &ResultMark(b, header, Icon::Tick, "winDraw");
+  screen._winGuess = &ResultMark(b, header, Icon::Tick, "winGuess");
+  screen._failGuess = &ResultMark(b, header, Icon::Cross, "failGuess");
+  screen._failDraw = &ResultMark(b, header, Icon::Cross, "failDraw");
 
   const Rect leftLine{card.x + 30, header.y - 76, card.w - 60, 64};
   screen._playerLeft = &Localized(panel, leftLine, "playerLeft", 48, kMuted, true).gameObject();
@@ -328,10 +332,10 @@ Celebrator& BuildCelebrator(GameObject& parent) {
 
 namespace {
 
-constexpr Color kPlaceColors[] = {kGold, kSilver, kBronze};
+const Color kPlaceColors[] = {kGold, kSilver, kBronze};
 
 ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
-  Image& row = Panel("Place " + std::to_string(index + 1), list, r, Color::Hex(0xF6F7FA), 30);
+  Image& row = Panel("Place " + std::to_string(index + 1), list, r, kRow, 30);
   GameObject& o = row.gameObject();
   auto& place = o.AddComponent<ResultPosition>();
   const float h = r.h;
@@ -345,8 +349,7 @@ ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
   place._skin = avatar.picture;
   // The score needs about 150 units; the name takes the rest, shrinking for a long guest name.
   const float left = 140 + d + 26, right = 170;
-  place._name = &FitLabel(o, {left, 0, r.w - left - right - 30, h}, 56);
-  place._name->GetComponent<FitLine>()->minSize = 36;
+  place._name = &FitLabel(o, {left, 0, r.w - left - right - 30, h}, 56, 40);
   place._prize = index < static_cast<int>(std::size(kPlacePrizes)) ? kPlacePrizes[index] : 0;
   // The score at the right, and under it what the place pays: a coin and the amount.
   const bool pays = place._prize > 0;
@@ -394,7 +397,7 @@ RankingScreen BuildRanking(GameObject& parent, int places) {
 
   const float buttonY = std::max(200.0f, kCardTop - cardHeight - 100 - kButtonHeight);
   Button& next =
-      BigButton(screen, {190, buttonY, 700, kButtonHeight}, Icon::ArrowRight, "continue");
+      BigButton(screen, {190, buttonY, 700, kButtonHeight}, Icon::ArrowRight, "continue", 1920);
   next.interactable = false;  // until the prize is decided
   next.onClick.AddListener([] {
     if (GameManager* director = GameManager::instance) director->ContinueEndMatch();
@@ -420,7 +423,7 @@ PrizeScreen& BuildPrizeScreen(GameObject& parent, PopUpsManager* popUps) {
   IconImage(c, Icon::Coin, {190, 440, 190, 190}, kCoin);
   Text& prize = Label(c, {400, 440, 300, 190}, 140, kCoinInk, true, Text::Align::Left);
 
-  Image& wallet = Panel("Coins", c, {130, 110, 600, 240}, Color::Hex(0xF6F7FA), 40);
+  Image& wallet = Panel("Coins", c, {130, 110, 600, 240}, kRow, 40);
   Localized(wallet.gameObject(), {0, 150, 600, 80}, "coins", 52, kMuted, true);
   IconImage(wallet.gameObject(), Icon::Coin, {150, 30, 110, 110}, kCoin);
   Text& coins = Label(wallet.gameObject(), {275, 20, 300, 130}, 96, kInk, true, Text::Align::Left);

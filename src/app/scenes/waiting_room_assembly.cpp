@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/kit/kit.h"
 #include "app/scenes/scene_kit.h"
 #include "match/bot.h"
 #include "match/game_manager.h"
@@ -37,16 +38,19 @@ constexpr Rect kPie{400, 330, 280, 280};
 constexpr Rect kCountdownDisc{240, 660, 600, 600};
 constexpr Rect kFailureCard{60, 300, 960, 1320};
 
-constexpr Color kBackground = Color::Hex(0xF3EFE6);
-constexpr Color kInk = Color::Hex(0x1F2430);    // on the light cards: 14:1
-constexpr Color kMuted = Color::Hex(0x4A5468);  // on white: 7.9:1
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kCardEdge = Color::Hex(0xB7C2D6);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);  // white text on it: 6.4:1
-constexpr Color kGreen = Color::Hex(0x2E7D4F);
-constexpr Color kRed = Color::Hex(0xC62828);
-constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
-constexpr Color kPieTrack = Color::Hex(0xDCE3EE);
+// Colours are the theme's roles; the ratios are held by the theme's own test.
+const Kit kit;
+Color C(Role r) { return kit.theme().colour(r); }
+const Color kBackground = C(Role::paper);
+const Color kInk = C(Role::ink);
+const Color kMuted = C(Role::quiet);
+const Color kCard = C(Role::card);
+const Color kCardEdge = C(Role::line);
+const Color kBlue = C(Role::accent);
+const Color kGreen = C(Role::good);
+const Color kRed = C(Role::bad);
+const Color kAvatarDisc = C(Role::accentSoft);
+const Color kPieTrack = C(Role::track);
 
 Image& Card(const std::string& name, GameObject& parent, Rect r, float radius) {
   Image& card = Panel(name, parent, r, kCard, radius);
@@ -185,14 +189,10 @@ CanvasGroup& BuildCountdown(GameObject& room, Text*& number) {
   return group;
 }
 
+// A kit button at r (lower left origin) on the whole canvas.
 Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
-  Image& face = Panel("Button", parent, r, kBlue, 36);
-  face.raycastTarget = true;
-  const float side = r.h - 64;
-  IconImage(face.gameObject(), icon, {40, 32, side, side}, Color::white());
-  Localized(face.gameObject(), {side + 56, 0, r.w - side - 80, r.h}, code, 60, Color::white(),
-            true);
-  return face.gameObject().AddComponent<Button>();
+  return kit.Button(parent, {r.x, 1920 - r.y - r.h, r.w, r.h}, icon, code, Look::primary,
+                    Layout::row);
 }
 
 // Says what failed in words first, then the file and the place, then the way out.
