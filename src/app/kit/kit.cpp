@@ -8,6 +8,7 @@
 #include "app/kit/surface.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -103,6 +104,12 @@ Image& Kit::Panel(GameObject& parent, Area area, Role fill, float radius,
   return image;
 }
 
+Image& Kit::Backdrop(GameObject& root, Role fill) const {
+  Canvas& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
+  canvas.SetSortingOrder(-1);
+  return Panel(canvas.gameObject(), {0, 0, kCanvas.x, kCanvas.y}, fill, 0, "Paper");
+}
+
 Image& Kit::Card(GameObject& parent, Area area, const std::string& name) const {
   Image& card = Panel(parent, area, Role::card, _theme.radius.card, name);
   card.borderWidth = _theme.borderWidth;
@@ -147,6 +154,13 @@ Text& Kit::Label(GameObject& parent, Area area, Style style, Role ink, Align ali
   t.richText = false;
   t.SetAlignment(align, Text::VerticalAlign::Middle);
   Dress(t, style, ink);
+  return t;
+}
+
+Text& Kit::Label(GameObject& parent, Area area, Style style, const std::string& text, Role ink,
+                 Align align) const {
+  Text& t = Label(parent, area, style, ink, align);
+  t.text = text;
   return t;
 }
 

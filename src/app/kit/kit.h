@@ -83,6 +83,8 @@ class Kit {
   CanvasGroup& Group(GameObject& parent, bool shown, const std::string& name = "Group") const;
 
   // ---- Surfaces ----
+  // A canvas of its own under `root`, drawn behind the world, filled with `fill`; returns the fill.
+  Image& Backdrop(GameObject& root, Role fill = Role::paper) const;
   // A plain fill that lets touches through.
   Image& Panel(GameObject& parent, Area area, Role fill, float radius = 0,
                const std::string& name = "Panel") const;
@@ -97,6 +99,9 @@ class Kit {
   // A label in a type style. Plain text: tags show as typed, so it is safe for a player's text.
   Text& Label(GameObject& parent, Area area, Style style, Role ink = Role::ink,
               Align align = Align::Center) const;
+  // The same, with its text.
+  Text& Label(GameObject& parent, Area area, Style style, const std::string& text,
+              Role ink = Role::ink, Align align = Align::Center) const;
   // A label showing a text code in the current language, following language changes.
   Text& LocalizedLabel(GameObject& parent, Area area, const char* code, Style style,
                        Role ink = Role::ink, Align align = Align::Center) const;

@@ -75,26 +75,13 @@ std::string Shown(const std::string& word) {
   return texts ? texts->GetLocalizedWord(word) : word;
 }
 
-Text& Label(GameObject& parent, const std::string& text, Area a, Style style,
-            Align align = Align::Center) {
-  Text& t = kit.Label(parent, a, style, Role::ink, align);
-  t.text = text;
-  return t;
-}
-
-void Background(GameObject& root) {
-  auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
-  canvas.SetSortingOrder(-1);
-  kit.Panel(canvas.gameObject(), {0, 0, 1080, 1920}, Role::paper, 0, "Fill");
-}
-
 // Two columns of large word buttons in a list that scrolls up and down.
 void WordList(CanvasGroup& panel, DrawVisualizer& view, const std::vector<std::string>& words,
               const std::string& error) {
   GameObject& ui = panel.gameObject();
-  Label(ui, "Choose a word", kTitle, Style::title).fontSize = 72;
+  kit.Label(ui, kTitle, Style::title, "Choose a word").fontSize = 72;
   if (!error.empty()) {
-    Label(ui, "The drawings could not be read.\n" + error, kLower, Style::body);
+    kit.Label(ui, kLower, Style::body, "The drawings could not be read.\n" + error);
     return;
   }
   Image& face = kit.Panel(ui, kLower, Role::card, 28, "Words");
@@ -124,10 +111,12 @@ void WordList(CanvasGroup& panel, DrawVisualizer& view, const std::vector<std::s
 // Two rows, drawing and word, each a label between big arrow buttons; then the way back.
 void DrawingControls(CanvasGroup& panel, DrawVisualizer& view) {
   GameObject& ui = panel.gameObject();
-  view._word = &Label(ui, "", kTitle, Style::display);
+  view._word = &kit.Label(ui, kTitle, Style::display);
   view._word->fontSize = 96;
-  Label(ui, "Drawings of this word:", {kLower.x, 1160, 760, 120}, Style::body, Align::Right);
-  view._cont = &Label(ui, "", {kLower.x + 780, 1160, 200, 120}, Style::display, Align::Left);
+  kit.Label(ui, {kLower.x, 1160, 760, 120}, Style::body, "Drawings of this word:", Role::ink,
+            Align::Right);
+  view._cont = &kit.Label(ui, {kLower.x + 780, 1160, 200, 120}, Style::display, Role::ink,
+                          Align::Left);
   view._cont->fontSize = 72;
   Ref<DrawVisualizer> target(&view);
   const struct {
@@ -137,8 +126,8 @@ void DrawingControls(CanvasGroup& panel, DrawVisualizer& view) {
   } rows[] = {{"Drawing", false, 1320}, {"Word", true, 1500}};
   const float arrow = 220;
   for (const auto& row : rows) {
-    Label(ui, row.caption, {kLower.x + arrow, row.y, kLower.w - 2 * arrow, kButtonHeight},
-          Style::heading)
+    kit.Label(ui, {kLower.x + arrow, row.y, kLower.w - 2 * arrow, kButtonHeight}, Style::heading,
+              row.caption)
         .fontSize = 60;
     for (int dir : {-1, 1}) {
       const float x = dir < 0 ? kLower.x : kLower.x + kLower.w - arrow;
@@ -165,7 +154,7 @@ void DrawingControls(CanvasGroup& panel, DrawVisualizer& view) {
 
 void BuildDrawPlayback() {
   GameObject& root = *GameObject::Create("DrawPlayback");
-  Background(root);
+  kit.Backdrop(root);
   BuildBoard(root, kBoard);
 
   std::string error;

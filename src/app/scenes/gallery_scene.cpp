@@ -53,21 +53,18 @@ class GalleryPoses : public Component {
   int _frames = 0;
 };
 
-// A label of fixed text from the top left of `parent`.
+// A line of the gallery's own: rich text, to show the tags at work.
 Text& Label(GameObject& parent, const std::string& text, Area a, Style style = Style::body,
             Align align = Align::Left) {
-  Text& t = kit.Label(parent, a, style, Role::ink, align);
-  t.richText = true;  // the gallery's own lines show the tags at work
-  t.text = text;
+  Text& t = kit.Label(parent, a, style, text, Role::ink, align);
+  t.richText = true;
   return t;
 }
 
 void Background(GameObject& root) {
-  auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
-  canvas.SetSortingOrder(-1);
-  kit.Panel(canvas.gameObject(), {0, 0, 1080, 1920}, Role::paper, 0, "Paper");
+  GameObject& back = *kit.Backdrop(root).gameObject().parent();
   // The board's frame; the world camera draws the board itself inside it.
-  Image& frame = kit.Panel(canvas.gameObject(),
+  Image& frame = kit.Panel(back,
                            {kBoardArea.x - 6, 1920 - kBoardArea.y - kBoardArea.h - 6,
                             kBoardArea.w + 12, kBoardArea.h + 12},
                            Role::card, 8, "Board frame");

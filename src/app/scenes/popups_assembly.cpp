@@ -82,13 +82,22 @@ Frame MakeFrame(GameObject& canvas, const char* name, float height, bool card = 
   return f;
 }
 
+// A pop-up of type PopUp in a new frame, and the panel to build its content on.
 template <class PopUp>
-PopUp& Attach(const Frame& f) {
+struct Opened {
+  Frame frame;
+  PopUp& popUp;
+  GameObject& panel;
+};
+
+template <class PopUp>
+Opened<PopUp> Open(GameObject& canvas, const char* name, float height, bool card = true) {
+  Frame f = MakeFrame(canvas, name, height, card);
   PopUp& popUp = f.root->AddComponent<PopUp>();
   popUp.canvasGroup = f.group;
   popUp._Background = f.background;
   popUp._SafeArea = f.panel;
-  return popUp;
+  return {f, popUp, f.panel->gameObject()};
 }
 
 // A title of one line (110) keeps to it and shrinks; a taller box takes two lines at full size.
@@ -282,10 +291,7 @@ PopUpsManager& BuildPopUpsManager(GameObject& root) {
 
 PopUpRate& BuildRatePopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1180;
-  Frame f = MakeFrame(canvas, "Rate", height);
-  PopUpRate& popUp = Attach<PopUpRate>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpRate>(canvas, "Rate", 1180);
   Title(panel, "rateTitle", 40, 180);
   for (int i = 0; i < 5; ++i)
     kit.IconImage(panel, Icon::Star, {kMargin + 40 + 160 * static_cast<float>(i), 240, 120, 120},
@@ -313,11 +319,8 @@ PopUpRate& BuildRatePopUp(GameObject& canvas) {
 
 OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1780;
-  Frame f = MakeFrame(canvas, "Options", height);
-  OptionsManager& options = Attach<OptionsManager>(f);
+  auto [f, options, panel] = Open<OptionsManager>(canvas, "Options", 1780);
   options._optionsScreen = f.group;
-  GameObject& panel = f.panel->gameObject();
   Title(panel, "options", 40, 110);
   LanguageCarousel(options, panel, 170);
   Switch(panel, PreferenceKeys::kMusic.data(), "music", Icon::MusicNote, 440);
@@ -339,11 +342,9 @@ OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
 
 PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1000, side = 520;
+  const float side = 520;
   const Vec2 centre{kPanelWidth / 2, 600};  // of the circle, from the panel's top left
-  Frame f = MakeFrame(canvas, "Avatar unlocked", height, false);
-  PopUpAvatarUnlock& popUp = Attach<PopUpAvatarUnlock>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpAvatarUnlock>(canvas, "Avatar unlocked", 1000, false);
 
   // Turns and grows about the circle's centre.
   Image& rays =
@@ -402,10 +403,8 @@ PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
 
 PopUpNameInput& BuildNameInputPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 720, fieldTop = 250, fieldHeight = 160;
-  Frame f = MakeFrame(canvas, "Name", height);
-  PopUpNameInput& popUp = Attach<PopUpNameInput>(f);
-  GameObject& panel = f.panel->gameObject();
+  const float fieldTop = 250, fieldHeight = 160;
+  auto [f, popUp, panel] = Open<PopUpNameInput>(canvas, "Name", 720);
   Title(panel, "nameTitle", 40, 180);
 
   Image& box = kit.Panel(panel, {kMargin, fieldTop, kInner, fieldHeight}, Role::card, 28,
@@ -444,10 +443,7 @@ PopUpNameInput& BuildNameInputPopUp(GameObject& canvas) {
 
 PopUpCoinsForRewarded& BuildCoinsForRewardedPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 990;
-  Frame f = MakeFrame(canvas, "Coins for a video", height);
-  PopUpCoinsForRewarded& popUp = Attach<PopUpCoinsForRewarded>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpCoinsForRewarded>(canvas, "Coins for a video", 990);
   Title(panel, "freeCoins", 50, 110);
   kit.IconImage(panel, Icon::Coin, {kPanelWidth / 2 - 90, 180, 180, 180}, Role::gold);
   kit.LocalizedLabel(panel, {kMargin, 380, kInner, 190}, "coinsForAdText", Style::body,
@@ -464,10 +460,7 @@ PopUpCoinsForRewarded& BuildCoinsForRewardedPopUp(GameObject& canvas) {
 
 PopUpUpdate& BuildUpdatePopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 920;
-  Frame f = MakeFrame(canvas, "Update", height);
-  PopUpUpdate& popUp = Attach<PopUpUpdate>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpUpdate>(canvas, "Update", 920);
   // Two lines for the title: "Une nouvelle version est disponible !" does not fit one.
   const float y = Heading(panel, "updateTitle", "updateText", 190, 190) + 20;
   Ref<PopUpUpdate> ref(&popUp);
@@ -491,10 +484,7 @@ PopUpLeaveMatch& BuildLeaveMatchPopUp() {
 
   GameObject& root = *GameObject::Create(kRootName);
   GameObject& canvas = BuildPopUpCanvas(root, kLeaveCanvasOrder);
-  const float height = 810;
-  Frame f = MakeFrame(canvas, "Leave prompt", height);
-  PopUpLeaveMatch& popUp = Attach<PopUpLeaveMatch>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpLeaveMatch>(canvas, "Leave prompt", 810);
   const float y = Heading(panel, "leaveTitle", "leaveText", 110, 190) + 20;
   // Staying is the first choice; leaving is red and below it.
   HideOnClick(WideButton(panel, "stay", y), popUp);
