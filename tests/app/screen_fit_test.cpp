@@ -6,6 +6,9 @@
 // each is laid out as it would be when shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,15 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/canvas_group.h"
+#include "presentation/celebrator.h"
+#include "presentation/end_round_player.h"
+#include "presentation/end_round_screen.h"
+#include "presentation/result_manager.h"
+#include "presentation/result_position.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -133,6 +145,42 @@ class ScreenFitTest : public ::testing::Test {
     }
   }
 
+  // Renders the frame to `name` in DG_SCREENSHOT_DIR (or the temporary folder) and reads it back.
+  std::shared_ptr<Texture> Shot(const std::string& name) {
+    const char* dir = std::getenv("DG_SCREENSHOT_DIR");
+    const auto path =
+        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path()) / name;
+    auto renderer = Renderer::CreateOffscreen(1080, 1920);
+    if (!renderer) return nullptr;
+    Renderer::SetActive(renderer.get());
+    RenderPipeline pipeline;
+    app.Run(1, 1.0 / 60);
+    const bool ok = pipeline.Screenshot(path.string());
+    Renderer::SetActive(nullptr);
+    return ok ? Texture::LoadPNG(path.string()) : nullptr;
+  }
+
+  // Pixels of (about) `ink` in the canvas band `band` but outside `box`: letters that ran over.
+  static int InkOutside(const Texture& picture, Rect band, Rect box, Color ink) {
+    int count = 0;
+    for (int y = static_cast<int>(band.y); y < static_cast<int>(band.y + band.h); ++y)
+      for (int x = static_cast<int>(band.x); x < static_cast<int>(band.x + band.w); ++x) {
+        if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) continue;
+        const uint8_t* p = &picture.pixels()[(static_cast<size_t>(1919 - y) * 1080 + x) * 4];
+        const int d = std::abs(p[0] - ink.R8()) + std::abs(p[1] - ink.G8()) +
+                      std::abs(p[2] - ink.B8());
+        if (d < 60) ++count;
+      }
+    return count;
+  }
+
+  // One group of the match over the others, the waiting room gone.
+  void ShowOnly(GameObject& object) {
+    if (GameObject* room = GameObject::Find("Waiting room")) room->SetActive(false);
+    object.SetActive(true);
+    if (auto* g = object.GetComponent<CanvasGroup>()) g->alpha = 1;
+  }
+
   std::string Report() const {
     std::ostringstream out;
     out << problems.size() << " problems\n";
@@ -186,6 +234,117 @@ TEST_F(ScreenFitTest, EveryWordFitsEveryLabelThatShowsAWord) {
     }
   }
   EXPECT_TRUE(problems.empty()) << Report();
+}
+
+}  // namespace
+
+namespace {
+
+// The match screens in English and in the language where each is longest, with the longest words:
+// the letters stay in their boxes on the rendered picture, and the pictures are there to look at.
+TEST_F(ScreenFitTest, TheLongestWordsDrawInsideTheirBoxes) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> words;  // the longest first
+  };
+  const Case cases[] = {
+      {"EN", {"WATERMELON", "LIGHTHOUSE", "MUSHROOM", "TELEPHONE"}},
+      {"ES", {"SNOWMAN", "CARROT", "TELEVISION", "HAT"}},  // the longest words of all
+  };
+  const Color accent = Theme::Default().colour(Role::accent);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    PlayerPrefs::SetString(LocalizationManager::kLanguageKey, c.language);
+    if (auto* texts = LocalizationManager::Instance)
+      texts->SetLanguage(
+          LocalizationManager::LanguageToInt(LocalizationManager::StringToLanguage(c.language)));
+    app.scenes().LoadScene(scenes::kGame);
+    app.RunSeconds(1, 1.0 / 60);
+    GameManager* director = GameManager::instance;
+    ASSERT_NE(director, nullptr);
+    const std::string longest = LocalizationManager::Instance->GetLocalizedWord(c.words[0]);
+    const std::string tag = std::string("_") + c.language + ".png";
+
+    // The word to draw, on its own line under the clock row.
+    ShowOnly(director->_main->gameObject());
+    ShowOnly(director->_drawDisplay->gameObject());
+    ShowOnly(director->_wordToDrawTextGroup->gameObject());
+    Text& toDraw = *director->_wordToDrawText;
+    toDraw.SetText(longest);
+    auto picture = Shot("match_draw" + tag);
+    if (!picture) GTEST_SKIP() << "no offscreen renderer";
+    const Rect box = toDraw.rectTransform().canvasRect();
+    EXPECT_FALSE(toDraw.fit().ellipsised) << longest;
+    EXPECT_EQ(InkOutside(*picture, {0, box.y, 1080, box.h}, box, accent), 0) << longest;
+
+    // The revealed word on the banner, over the end-of-turn screen with long names.
+    ShowOnly(director->_word->gameObject());
+    director->_wordText->SetText(longest);
+    auto* endRound = dynamic_cast<EndRoundScreen*>(director->_EnRoundScreen.get());
+    ASSERT_NE(endRound, nullptr);
+    ShowOnly(*endRound->gameObject().parent());
+    ShowOnly(endRound->gameObject());
+    endRound->_winGuess->SetActive(true);
+    endRound->Background->color = endRound->winColor;
+    for (const auto& row : endRound->_endRoundPlayers) {
+      row->_name->SetText("GuestPlayer#26ba");
+      row->_score->SetText("188");
+      row->_pointsText->SetText("+47");
+      row->right->SetActive(true);
+    }
+    picture = Shot("match_end_of_turn" + tag);
+    ASSERT_NE(picture, nullptr);
+    const Rect word = director->_wordText->rectTransform().canvasRect();
+    EXPECT_FALSE(director->_wordText->fit().ellipsised) << longest;
+    // Inside the banner's border, which has the same colour.
+    EXPECT_EQ(InkOutside(*picture, {word.x - 24, word.y, word.w + 48, word.h}, word, accent), 0)
+        << longest;
+    director->_word->gameObject().SetActive(false);
+    endRound->gameObject().parent()->SetActive(false);
+
+    // The offer with the four longest words.
+    ShowOnly(director->_wordSelectorGroup->gameObject());
+    director->_wordSelector->ShowOptions(c.words);
+    picture = Shot("match_offer" + tag);
+    ASSERT_NE(picture, nullptr);
+    for (const auto& option : director->_wordSelector->_options) {
+      EXPECT_TRUE(option->_word->fit().inside) << option->_word->text;
+      EXPECT_FALSE(option->_word->fit().ellipsised) << option->_word->text;
+    }
+    director->_wordSelectorGroup->gameObject().SetActive(false);
+
+    // The celebration with a quest notice in view, then the ranking: the options button is under
+    // both.
+    auto* celebrator = dynamic_cast<Celebrator*>(director->_celebrator.get());
+    ASSERT_NE(celebrator, nullptr);
+    ShowOnly(celebrator->gameObject());
+    celebrator->_WinnerText->SetText("GuestPlayer#26ba");
+    GameObject* notice = GameObject::Find("Notice");
+    ASSERT_NE(notice, nullptr);
+    RectTransform::Of(notice)->anchoredPosition = {0, -500};
+    picture = Shot("match_celebration" + tag);
+    ASSERT_NE(picture, nullptr);
+    const Rect winner = celebrator->_WinnerText->rectTransform().canvasRect();
+    const Rect shown = RectTransform::Of(notice)->canvasRect();
+    EXPECT_TRUE(winner.y + winner.h <= shown.y || winner.y >= shown.y + shown.h)
+        << "the quest notice lies over the winner's name";
+    celebrator->gameObject().SetActive(false);
+    notice->SetActive(false);
+
+    ShowOnly(director->_ranking->gameObject());
+    auto* ranking = dynamic_cast<ResultManager*>(director->_resultManager.get());
+    ASSERT_NE(ranking, nullptr);
+    int score = 211;
+    for (const auto& place : ranking->_resultPositions) {
+      place->_name->SetText("GuestPlayer#26ba");
+      place->_score->SetText(std::to_string(score -= 40));
+    }
+    picture = Shot("match_ranking" + tag);
+    ASSERT_NE(picture, nullptr);
+    for (const auto& place : ranking->_resultPositions)
+      EXPECT_FALSE(place->_name->fit().ellipsised) << place->_name->text;
+    app.scenes().UnloadAll();
+  }
 }
 
 }  // namespace

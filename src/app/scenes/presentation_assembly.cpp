@@ -302,7 +302,8 @@ Celebrator& BuildCelebrator(GameObject& parent) {
   RectTransform& root = Box("Celebration", parent, {0, 0, 1080, 1920});
   GameObject& o = root.gameObject();
   Panel("Ground", o, {0, 0, 1080, 1920}, kGround).raycastTarget = true;
-  Image& card = Card("Card", o, {90, 760, 900, 1000}, 48);
+  // Low enough that a quest notice, which hangs from the top edge, never hides the winner's name.
+  Image& card = Card("Card", o, {90, 340, 900, 1000}, 48);
   card.borderWidth = 8;
   card.borderColor = kGold;
   GameObject& c = card.gameObject();
@@ -313,6 +314,7 @@ Celebrator& BuildCelebrator(GameObject& parent) {
 
   auto& celebrator = o.AddComponent<Celebrator>();
   celebrator._WinnerText = &Label(c, {40, 720, 820, 120}, 84, kInk, true);
+  celebrator._WinnerText->minFontSize = 56;
   Text& message = Localized(c, {40, 540, 820, 170}, "winner", 64, kInk, true);
   celebrator._WinMessage = message.GetComponent<SetText>();
   const Avatar avatar = BuildAvatar(c, {270, 120, 360, 360});
@@ -320,7 +322,7 @@ Celebrator& BuildCelebrator(GameObject& parent) {
   celebrator._Frame = avatar.frame;
   celebrator._celebrations = CatalogueReader::LoadCelebrations();
   // Born under the card, so bursts and rockets open around it more than over it.
-  celebrator._effectOrigin = {540, 330};
+  celebrator._effectOrigin = {540, 290};
   celebrator._effectUnit = 150;
   celebrator._effectScale = 170;
   o.SetActive(false);
