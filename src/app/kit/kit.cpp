@@ -199,7 +199,7 @@ Image& Kit::Face(GameObject& parent, Area area, Look look, const std::string& na
   return face;
 }
 
-::Button& Kit::Tappable(Image& face, std::function<void()> onClick) const {
+::Button& Kit::Tappable(Graphic& face, std::function<void()> onClick) const {
   face.raycastTarget = true;
   GameObject& o = face.gameObject();
   // A face smaller than a finger gets a clear touch area of the target size around it.
@@ -218,7 +218,7 @@ Image& Kit::Face(GameObject& parent, Area area, Look look, const std::string& na
 ::Button& Kit::Button(GameObject& parent, Area area, const char* code, Look look,
                     std::function<void()> onClick) const {
   Image& face = Face(parent, area, look, "Button");
-  const float pad = _theme.space.m;
+  const float pad = _theme.space.s;
   LocalizedLabel(face.gameObject(), {pad, 0, area.w - 2 * pad, area.h}, code, Style::button,
                  InkOf(look));
   return Tappable(face, std::move(onClick));
@@ -227,9 +227,8 @@ Image& Kit::Face(GameObject& parent, Area area, Look look, const std::string& na
 ::Button& Kit::TextButton(GameObject& parent, Area area, const std::string& text, Look look,
                           std::function<void()> onClick) const {
   Image& face = Face(parent, area, look, "Button");
-  const float pad = _theme.space.m;
-  Label(face.gameObject(), {pad, 0, area.w - 2 * pad, area.h}, Style::button, InkOf(look)).text =
-      text;
+  const float pad = _theme.space.s;
+  Label(face.gameObject(), {pad, 0, area.w - 2 * pad, area.h}, Style::button, text, InkOf(look));
   return Tappable(face, std::move(onClick));
 }
 

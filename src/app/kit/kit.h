@@ -25,6 +25,7 @@
 #include "platform/ui/text.h"
 
 class Button;
+class Graphic;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -120,8 +121,8 @@ class Kit {
   // A button with an icon only.
   ::Button& IconButton(GameObject& parent, Area area, Icon icon, Look look = Look::primary,
                      std::function<void()> onClick = {}) const;
-  // Makes any surface a button (a card or a row that is tapped as a whole).
-  ::Button& Tappable(Image& face, std::function<void()> onClick = {}) const;
+  // Makes any surface or label a button (a card or a row tapped as a whole, a line with links).
+  ::Button& Tappable(Graphic& face, std::function<void()> onClick = {}) const;
 
   // ---- Lists ----
   // A row: an icon at the left, a label, and room at the right for a control or a value.

@@ -41,7 +41,7 @@ const Kit kit;
 constexpr Rect kBoard{140, 860, 800, 800};
 constexpr Area kTitle{40, 40, 1000, 180};
 constexpr Area kLower{40, 1140, 1000, 740};
-constexpr float kButtonHeight = 140, kGap = 20;
+constexpr float kButtonHeight = 140, kGap = 16;
 
 std::vector<UserDraw> AssetsFromDrawingsFile(std::string& error) {
   const ResourceText text = Resources::LoadText(DrawingsDB::kResource);

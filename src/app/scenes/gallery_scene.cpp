@@ -146,9 +146,8 @@ void RichLine(GameObject& ui, Text& status) {
   Text& t = Label(ui,
                   "Read <link=terms><color=blue>our terms</color></link>, then <b>play</b> "
                   "<color=#C62828>now</color>!",
-                  {40, 820, 1000, 64});
-  t.raycastTarget = true;
-  Button& tap = t.gameObject().AddComponent<Button>();
+                  {40, 805, 1000, kit.theme().target});
+  Button& tap = kit.Tappable(t);
   tap.pressedTint = Color::white();
   tap.pressedScale = 1;
   tap.onClick.AddListener([&t, &status] {
@@ -170,14 +169,14 @@ void Languages(GameObject& ui) {
       {"Title  EN Hello! Draw a cat.", Style::title, 80},
       {"Heading  ES \xC2\xBFQu\xC3\xA9 tal? \xC3\x91"
        "and\xC3\xBA",
-       Style::heading, 70},
+       Style::heading, 66},
       {"Body  FR \xC3\x87"
        "a va? \xC3\x89l\xC3\xA8ve",
        Style::body, 62},
       {"Button  PT P\xC3\xA3o e cora\xC3\xA7\xC3\xA3o", Style::button, 62},
       {"Caption  IT Perch\xC3\xA9 \xC3\xA8 cos\xC3\xAC", Style::caption, 52},
   };
-  float y = 890;
+  float y = 935;
   for (const Line& line : lines) {
     Label(ui, line.text, {40, y, 1000, line.height}, line.style);
     y += line.height;
@@ -185,8 +184,8 @@ void Languages(GameObject& ui) {
   Label(ui,
         "\xF0\x9F\x98\x80 \xF0\x9F\x8E\xA8 \xE2\x9C\x8F\xEF\xB8\x8F \xF0\x9F\x8F\x86 "
         "\xE2\xAD\x90 \xF0\x9F\x8E\x89 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD \xE2\x9D\xA4\xEF\xB8\x8F",
-        {40, 1222, 1000, 90}, Style::body)
-      .fontSize = 64;
+        {40, 1257, 1000, 70}, Style::body)
+      .fontSize = 56;
 }
 
 void Board(GameObject& root) {
