@@ -73,6 +73,15 @@ GameObject& Badge(GameObject& parent, Icon icon, Area r, Role face) {
   return disc.gameObject();
 }
 
+// The card of a moment to celebrate: rounder, with a gold edge.
+Image& GoldCard(GameObject& parent, Area area) {
+  Image& card = kit.Card(parent, area);
+  card.cornerRadius = 48;
+  card.borderWidth = 8;
+  card.borderColor = kit.theme().colour(Role::medalGold);
+  return card;
+}
+
 // A label in a style, at a size of that style's scale chosen for this screen.
 Text& Sized(Text& t, float size) {
   t.fontSize = size;
@@ -247,11 +256,7 @@ Celebrator& BuildCelebrator(GameObject& parent) {
   GameObject& o = kit.Fill(parent, 0, "Celebration").gameObject();
   kit.Panel(o, {0, 0, 1080, kCanvasHeight}, Role::paper, 0, "Ground").raycastTarget = true;
   // Low enough that a quest notice, which hangs from the top edge, never hides the winner's name.
-  Image& card = kit.Card(o, {90, 580, 900, 1000});
-  card.cornerRadius = 48;
-  card.borderWidth = 8;
-  card.borderColor = kit.theme().colour(Role::medalGold);
-  GameObject& c = card.gameObject();
+  GameObject& c = GoldCard(o, {90, 580, 900, 1000}).gameObject();
   // Stars, then the words, then the winner's avatar: the words stay above the confetti's path.
   kit.IconImage(c, Icon::Star, {390, 20, 120, 120}, Role::medalGold);
   kit.IconImage(c, Icon::Star, {260, 40, 90, 90}, Role::medalGold);
@@ -379,11 +384,7 @@ PrizeScreen& BuildPrizeScreen(GameObject& parent, PopUpsManager* popUps) {
   CanvasGroup& group = kit.Group(parent, false, "Prize");
   GameObject& o = group.gameObject();
   kit.Panel(o, {0, 0, 1080, kCanvasHeight}, Role::shade, 0, "Dim").raycastTarget = true;
-  Image& card = kit.Card(o, {110, 540, 860, 820});
-  card.cornerRadius = 48;
-  card.borderWidth = 8;
-  card.borderColor = kit.theme().colour(Role::medalGold);
-  GameObject& c = card.gameObject();
+  GameObject& c = GoldCard(o, {110, 540, 860, 820}).gameObject();
   Sized(kit.LocalizedLabel(c, {40, 40, 780, 120}, "prize", Style::title), 72);
 
   kit.IconImage(c, Icon::Coin, {190, 190, 190, 190}, Role::gold);
