@@ -114,7 +114,6 @@ void PlayerCard(GameObject& screen, MenuManager& menu, std::function<void()> ope
   field.interactable = false;
   field.disabledTint = Color::white();  // shown as it is, not greyed
   Text& name = kit.Label(area.gameObject(), {0, 0, 600, 150}, Style::heading);
-  name.fontSize = 64;
   field.textComponent = &name;
   kit.IconImage(nameBox.gameObject(), Icon::Pencil, {650, 35, 80, 80}, Role::accent);
   menu._userName = &field;
