@@ -141,5 +141,29 @@ TEST_F(KitTest, SmallFaceGetsATargetSizedTouchArea) {
   EXPECT_EQ(taps, 1);
 }
 
+// An icon and its caption stay side by side in the middle, inside the face, however long the
+// caption is: a short one leaves equal room at both ends, a long one fits itself to the room.
+TEST_F(KitTest, IconAndCaptionStayCentredAndInsideTheFace) {
+  for (const char* caption : {"Go", "A caption far too long for any button of this size at all"}) {
+    SCOPED_TRACE(caption);
+    Button& b = kit.Button(ui, {90, 1000, 600, 160}, Icon::Play, "", Look::good, Layout::row);
+    Text* text = b.gameObject().GetComponentInChildren<Text>();
+    ASSERT_NE(text, nullptr);
+    text->text = caption;
+    app.Run(2, 1.0 / 60);
+    const Rect face = b.rectTransform().canvasRect();
+    const Rect icon = RectTransform::Of(b.gameObject().child(0))->canvasRect();
+    const Rect label = text->rectTransform().canvasRect();
+    const float drawn = text->layout().width;
+    EXPECT_TRUE(text->fit().inside);
+    EXPECT_GE(text->fit().size, kit.theme().type(Style::button).floor);
+    EXPECT_LT(icon.x + icon.w, label.x);
+    EXPECT_GE(icon.x, face.x);
+    EXPECT_LE(label.x + drawn, face.x + face.w);
+    const float leftRoom = icon.x - face.x, rightRoom = face.x + face.w - (label.x + drawn);
+    EXPECT_NEAR(leftRoom, rightRoom, 6);
+  }
+}
+
 }  // namespace
 }  // namespace scenes
