@@ -40,6 +40,7 @@
 #include "platform/ui/text.h"
 #include "services/localization_manager.h"
 #include "words/keyboard_button.h"
+#include "words/word_manager.h"
 #include "words/word_option.h"
 #include "words/word_selector.h"
 
@@ -276,6 +277,21 @@ TEST_F(ScreenFitTest, TheLongestWordsDrawInsideTheirBoxes) {
     const Rect box = toDraw.rectTransform().canvasRect();
     EXPECT_FALSE(toDraw.fit().ellipsised) << longest;
     EXPECT_EQ(InkOutside(*picture, {0, box.y, 1080, box.h}, box, accent), 0) << longest;
+
+    // The guessing controls with the hint offered: the hint sits between the clock and the
+    // options button, a full target.
+    director->_drawDisplay->gameObject().SetActive(false);
+    ShowOnly(director->_guessDisplay->gameObject());
+    ShowOnly(director->_wordManager->_hints->gameObject());
+    picture = Shot("match_guess" + tag);
+    ASSERT_NE(picture, nullptr);
+    const Rect hint = RectTransform::Of(&director->_wordManager->_hints->gameObject())->canvasRect();
+    EXPECT_GE(std::min(hint.w, hint.h), 130);
+    std::vector<Text*> hintLabels;
+    director->_wordManager->_hints->gameObject().GetComponentsInChildren(hintLabels);
+    for (Text* t : hintLabels) EXPECT_TRUE(t->fit().inside && !t->fit().ellipsised) << t->text;
+    director->_guessDisplay->gameObject().SetActive(false);
+    ShowOnly(director->_drawDisplay->gameObject());
 
     // The revealed word on the banner, over the end-of-turn screen with long names.
     ShowOnly(director->_word->gameObject());
