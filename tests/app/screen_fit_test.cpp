@@ -26,18 +26,18 @@
 #include "platform/render/render_pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "presentation/celebrator.h"
 #include "presentation/end_round_player.h"
 #include "presentation/end_round_screen.h"
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
-#include "platform/storage/player_prefs.h"
-#include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 #include "services/localization_manager.h"
 #include "words/keyboard_button.h"
 #include "words/word_manager.h"
@@ -85,8 +85,8 @@ class ScreenFitTest : public ::testing::Test {
   void Open(const char* scene, const char* language, double seconds) {
     PlayerPrefs::SetString(LocalizationManager::kLanguageKey, language);
     if (auto* texts = LocalizationManager::Instance)
-      texts->SetLanguage(LocalizationManager::LanguageToInt(
-          LocalizationManager::StringToLanguage(language)));
+      texts->SetLanguage(
+          LocalizationManager::LanguageToInt(LocalizationManager::StringToLanguage(language)));
     app.scenes().LoadScene(scene);
     app.RunSeconds(seconds, 1.0 / 60);
     for (Scene* s : {&app.scenes().activeScene(), &app.scenes().persistentScene()})
@@ -116,12 +116,13 @@ class ScreenFitTest : public ::testing::Test {
     const std::string quoted = " \"" + t.text + "\"";
     if (!fit.inside) Problem(t.gameObject(), "outside its box" + quoted);
     if (fit.ellipsised) Problem(t.gameObject(), "cut with an ellipsis" + quoted);
-    if (const auto* tag = t.GetComponent<scenes::LabelStyle>()) floor = std::max(floor, tag->floor());
+    if (const auto* tag = t.GetComponent<scenes::LabelStyle>())
+      floor = std::max(floor, tag->floor());
     floor = std::max(floor, kCaptionFloor);
     const float size = fit.size * CanvasScale(t.rectTransform());
     if (size + 0.01f < floor)
-      Problem(t.gameObject(), "size " + std::to_string(size) + " under " + std::to_string(floor) +
-                                  quoted);
+      Problem(t.gameObject(),
+              "size " + std::to_string(size) + " under " + std::to_string(floor) + quoted);
     if (t.color.a < 1) return;  // a letter waiting to fade in
     const float ratio = Theme::Contrast(t.color.WithAlpha(1), Behind(t));
     if (ratio < 7) Problem(t.gameObject(), "contrast " + std::to_string(ratio) + quoted);
@@ -168,8 +169,8 @@ class ScreenFitTest : public ::testing::Test {
       for (int x = static_cast<int>(band.x); x < static_cast<int>(band.x + band.w); ++x) {
         if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) continue;
         const uint8_t* p = &picture.pixels()[(static_cast<size_t>(1919 - y) * 1080 + x) * 4];
-        const int d = std::abs(p[0] - ink.R8()) + std::abs(p[1] - ink.G8()) +
-                      std::abs(p[2] - ink.B8());
+        const int d =
+            std::abs(p[0] - ink.R8()) + std::abs(p[1] - ink.G8()) + std::abs(p[2] - ink.B8());
         if (d < 60) ++count;
       }
     return count;
@@ -200,9 +201,9 @@ TEST_F(ScreenFitTest, EveryScreenFitsInEveryLanguage) {
     const char* scene;
     double seconds;
   };
-  const Screen screens[] = {{scenes::kSplash, 0.1},       {scenes::kLoading, 0.1},
-                            {scenes::kMenu, 1},            {scenes::kGame, 1},
-                            {scenes::kDrawPlayback, 1},    {scenes::kGallery, 1}};
+  const Screen screens[] = {{scenes::kSplash, 0.1},     {scenes::kLoading, 0.1},
+                            {scenes::kMenu, 1},         {scenes::kGame, 1},
+                            {scenes::kDrawPlayback, 1}, {scenes::kGallery, 1}};
   for (const char* language : kLanguages)
     for (const Screen& s : screens) {
       Open(s.scene, language, s.seconds);
@@ -219,7 +220,8 @@ TEST_F(ScreenFitTest, EveryWordFitsEveryLabelThatShowsAWord) {
     GameManager* director = GameManager::instance;
     ASSERT_NE(director, nullptr);
     std::vector<Text*> labels = {director->_wordToDrawText.get(), director->_wordText.get()};
-    for (const auto& option : director->_wordSelector->_options) labels.push_back(option->_word.get());
+    for (const auto& option : director->_wordSelector->_options)
+      labels.push_back(option->_word.get());
     const LocalizationManager* texts = LocalizationManager::Instance;
     ASSERT_NE(texts, nullptr);
     ASSERT_GE(texts->words_.keys().size(), 100u);
@@ -285,7 +287,8 @@ TEST_F(ScreenFitTest, TheLongestWordsDrawInsideTheirBoxes) {
     ShowOnly(director->_wordManager->_hints->gameObject());
     picture = Shot("match_guess" + tag);
     ASSERT_NE(picture, nullptr);
-    const Rect hint = RectTransform::Of(&director->_wordManager->_hints->gameObject())->canvasRect();
+    const Rect hint =
+        RectTransform::Of(&director->_wordManager->_hints->gameObject())->canvasRect();
     EXPECT_GE(std::min(hint.w, hint.h), 130);
     std::vector<Text*> hintLabels;
     director->_wordManager->_hints->gameObject().GetComponentsInChildren(hintLabels);

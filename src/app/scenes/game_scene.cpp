@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/autoplay_robot.h"
-#include "app/match_report.h"
 #include "app/kit/kit.h"
+#include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/presentation_assembly.h"
@@ -179,8 +179,8 @@ Seat& BuildSeat(GameObject& strip, const std::string& name, float x) {
   seat._drawer = kit.theme().colour(Role::accent);
 
   // The emoji bubble beside the avatar, hidden until an emoji is shown.
-  Image& bubble = kit.Panel(o, {avatar.x + d - 18, avatar.y + d + 14 - 70, 70, 70}, Role::card, 35,
-                            "Bubble");
+  Image& bubble =
+      kit.Panel(o, {avatar.x + d - 18, avatar.y + d + 14 - 70, 70, 70}, Role::card, 35, "Bubble");
   bubble.borderWidth = 3;
   bubble.borderColor = kit.theme().colour(Role::line);
   auto& bubbleGroup = bubble.gameObject().AddComponent<CanvasGroup>();
@@ -254,8 +254,7 @@ Image& BuildClock(GameObject& parent) {
                          Role::good, "Time");
   fill.SetRadial(Image::FillOrigin::Top, false);
   const float middle = side - 2 * inner;
-  Image& disc =
-      kit.Disc(face.gameObject(), {inner, inner, middle, middle}, Role::card, "Middle");
+  Image& disc = kit.Disc(face.gameObject(), {inner, inner, middle, middle}, Role::card, "Middle");
   Text& seconds = kit.Label(disc.gameObject(), {0, 0, middle, middle}, Style::heading);
   face.gameObject().AddComponent<ClockSeconds>().label = &seconds;
   return fill;
@@ -343,9 +342,12 @@ SpriteRenderer& WhiteCover(GameObject& root, const Whiteboard& board) {
 // under the celebration and the ranking, which cover it while they show.
 void BuildOptionsButton(GameObject& ui, PopUpsManager& popUps) {
   Ref<PopUpsManager> manager(&popUps);
-  kit.IconButton(ui, kOptions, Icon::Gear, Look::primary, [manager] {
-    if (manager) manager->OpenOptions();
-  }).gameObject().SetName("Options button");
+  kit.IconButton(ui, kOptions, Icon::Gear, Look::primary,
+                 [manager] {
+                   if (manager) manager->OpenOptions();
+                 })
+      .gameObject()
+      .SetName("Options button");
 }
 
 // [SECTION] Presentation
@@ -462,8 +464,8 @@ void BuildGame() {
   kit.LocalizedLabel(bannerCard.gameObject(), {30, 30, 960, 90}, "theWordWas", Style::body,
                      Role::quiet);
   director._word = &banner;
-  Text& revealed = kit.Label(bannerCard.gameObject(), {30, 130, 960, 170}, Style::display,
-                             Role::accent);
+  Text& revealed =
+      kit.Label(bannerCard.gameObject(), {30, 130, 960, 170}, Style::display, Role::accent);
   revealed.fontSize = 104;
   director._wordText = &revealed;
 

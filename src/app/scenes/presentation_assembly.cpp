@@ -134,8 +134,7 @@ GameObject& ResultMark(GameObject& band, Area header, Icon icon, const char* cod
 }
 
 EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
-  GameObject& o =
-      kit.Panel(panel, r, Role::row, 28, "Row " + std::to_string(index)).gameObject();
+  GameObject& o = kit.Panel(panel, r, Role::row, 28, "Row " + std::to_string(index)).gameObject();
   auto& row = o.AddComponent<EndRoundPlayer>();
   const float h = r.h, d = std::min(130.0f, h - 24), half = h / 2;
   const Avatar avatar = BuildAvatar(o, {24, (h - d) / 2, d, d});
@@ -156,9 +155,8 @@ EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
 
   // The chip draws the eye to the new points; it fades as they start to move into the score.
   const Area chipBox{left + m + 20, half + (half - 72) / 2 - 2, 150, 72};
-  CanvasGroup& chip = kit.Box(o, chipBox, Anchor::topLeft, "Points chip")
-                          .gameObject()
-                          .AddComponent<CanvasGroup>();
+  CanvasGroup& chip =
+      kit.Box(o, chipBox, Anchor::topLeft, "Points chip").gameObject().AddComponent<CanvasGroup>();
   chip.alpha = 0;
   kit.Panel(chip.gameObject(), {0, 0, chipBox.w, chipBox.h}, Role::goodSoft, 36, "Chip");
   row._scoreCanvas = &chip;
@@ -217,8 +215,7 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
   }
 
   // The front fade lies over the screen and outside it: it must outlive the screen's hiding.
-  Image& front =
-      kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
+  Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
   front.color = front.color.WithAlpha(0);
   screen._frontFade = &front;
   screenObject.SetActive(false);
@@ -320,10 +317,9 @@ ResultPosition& BuildPlace(GameObject& list, int index, Area r) {
   if (pays) {
     const float side = 56, x = r.w - 200, y = h - h * 0.08f - side;
     kit.IconImage(o, Icon::Coin, {x, y, side, side}, Role::gold);
-    Text& amount = Sized(
-        kit.Label(o, {x + side + 8, y - 8, 110, side + 16}, Style::caption, Role::goldInk,
-                  Align::Left),
-        48);
+    Text& amount = Sized(kit.Label(o, {x + side + 8, y - 8, 110, side + 16}, Style::caption,
+                                   Role::goldInk, Align::Left),
+                         48);
     amount.bold = true;
     amount.SetText("+" + std::to_string(place._prize));
   }
@@ -388,17 +384,17 @@ PrizeScreen& BuildPrizeScreen(GameObject& parent, PopUpsManager* popUps) {
   Sized(kit.LocalizedLabel(c, {40, 40, 780, 120}, "prize", Style::title), 72);
 
   kit.IconImage(c, Icon::Coin, {190, 190, 190, 190}, Role::gold);
-  Text& prize = Sized(
-      kit.Label(c, {400, 190, 300, 190}, Style::display, Role::goldInk, Align::Left), 140);
+  Text& prize =
+      Sized(kit.Label(c, {400, 190, 300, 190}, Style::display, Role::goldInk, Align::Left), 140);
 
   Image& wallet = kit.Panel(c, {130, 470, 600, 240}, Role::row, 40, "Coins");
   Text& caption =
       kit.LocalizedLabel(wallet.gameObject(), {0, 10, 600, 80}, "coins", Style::body, Role::quiet);
   caption.bold = true;
   kit.IconImage(wallet.gameObject(), Icon::Coin, {150, 100, 110, 110}, Role::gold);
-  Text& coins = Sized(kit.Label(wallet.gameObject(), {275, 90, 300, 130}, Style::display,
-                                Role::ink, Align::Left),
-                      96);
+  Text& coins = Sized(
+      kit.Label(wallet.gameObject(), {275, 90, 300, 130}, Style::display, Role::ink, Align::Left),
+      96);
 
   auto& screen = o.AddComponent<PrizeScreen>();
   screen._group = &group;

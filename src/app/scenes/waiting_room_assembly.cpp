@@ -133,8 +133,8 @@ CanvasGroup& BuildCountdown(GameObject& room, Text*& number) {
   Image& disc = kit.Disc(group.gameObject(), kCountdownDisc, Role::accent, "Disc");
   disc.borderWidth = 10;
   disc.borderColor = kit.theme().colour(Role::card);
-  number = &kit.Label(disc.gameObject(), {0, 0, kCountdownDisc.w, kCountdownDisc.h},
-                      Style::display, Role::onAccent);
+  number = &kit.Label(disc.gameObject(), {0, 0, kCountdownDisc.w, kCountdownDisc.h}, Style::display,
+                      Role::onAccent);
   number->fontSize = 340;
   return group;
 }

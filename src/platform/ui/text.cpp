@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/log.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/ui/rect_transform.h"

@@ -21,7 +21,7 @@ class Font;
 
 // How a label fitted its rectangle.
 struct TextFit {
-  float size = 0;           // the font size it is drawn at
+  float size = 0;  // the font size it is drawn at
   size_t lines = 0;
   bool ellipsised = false;  // its end was cut
   bool inside = true;       // every line within the rectangle's width and height
