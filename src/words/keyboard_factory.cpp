@@ -21,7 +21,7 @@ constexpr Color kPanel = Color::Hex(0xD9DEE7);
 constexpr Color kKey = Color::Hex(0xFFFFFF);
 constexpr Color kKeyBorder = Color::Hex(0x8A94A6);
 constexpr Color kKeyLetter = Color::Hex(0x1B2333);
-constexpr Color kDeleteKey = Color::Hex(0x5B6475);
+constexpr Color kDeleteKey = Color::Hex(0x4A4F5C);  // white on it: 8.2:1
 constexpr const char* kDeleteGlyph = "\u232B";
 
 const char* Name(LanguageCode language) {

@@ -87,7 +87,7 @@ RectTransform& BuildWordRow(GameObject* parent, WordManager& manager, int tokenC
 RectTransform& BuildHintOffer(GameObject* parent, WordManager& manager) {
   Construction construction;
   RectTransform& rect = RectTransform::Create("HintOffer", parent);
-  rect.Place({0.5f, 0.5f}, {0, 0}, {460, 150});
+  rect.Place({0.5f, 0.5f}, {0, 0}, {410, 130});
   auto& group = rect.gameObject().AddComponent<CanvasGroup>();
   group.SetVisible(false);
   Image& face = rect.gameObject().AddComponent<Image>();
@@ -98,14 +98,16 @@ RectTransform& BuildHintOffer(GameObject* parent, WordManager& manager) {
     if (WordManager* words = WordManager::instance) words->ClickHelp();
   });
 
+  // The word and its price side by side, each a whole line tall.
   RectTransform& title = RectTransform::Create("Title", &rect.gameObject());
-  title.Stretch(24, 60, 24, 10);
+  title.Stretch(20, 0, 150, 0);
   Text& titleText = Label(&title.gameObject(), "Text", 56, kHintText);
+  titleText.minFontSize = 48;
   titleText.text = "Hint";  // until the localization service sets it
   titleText.gameObject().AddComponent<SetText>().textCode = "hint";
   RectTransform& price = RectTransform::Create("Price", &rect.gameObject());
-  price.Stretch(24, 10, 24, 90);
-  Label(&price.gameObject(), "Text", 48, kHintText).text = "-" + std::to_string(manager._helpPrize);
+  price.Stretch(260, 0, 20, 0);
+  Label(&price.gameObject(), "Text", 52, kHintText).text = "-" + std::to_string(manager._helpPrize);
   manager._hints = &group;
   return rect;
 }

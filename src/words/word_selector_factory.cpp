@@ -13,13 +13,13 @@
 #include "words/word_selector.h"
 
 namespace {
-constexpr float kCardWidth = 920;
+constexpr float kCardWidth = 1000;
 constexpr float kCardSpacing = 36;
 constexpr Color kBackdrop = Color::Hex(0xF3EFE6);
 constexpr Color kCard = Color::Hex(0xFFFFFF);
 constexpr Color kCardBorder = Color::Hex(0x8A94A6);
 constexpr Color kInk = Color::Hex(0x1B2333);
-constexpr Color kFreeBadge = Color::Hex(0x2E7D4F);  // white text on it: 5.3:1
+constexpr Color kFreeBadge = Color::Hex(0x1A5C36);  // white text on it: 8.0:1
 constexpr Color kPayBadge = Color::Hex(0xF5B83D);   // dark text on it: 10:1
 constexpr Color kClock = Color::Hex(0x34466B);
 constexpr Color kClockTrack = Color::Hex(0xDCE3F0);
@@ -50,7 +50,7 @@ Text& LocalizedLabel(GameObject* parent, const std::string& name, float size, Co
 
 GameObject* Badge(GameObject* card, const std::string& name, Color color, float width) {
   RectTransform& rect = RectTransform::Create(name, card);
-  rect.Place({1, 0.5f}, {-28, 0}, {width, 120});
+  rect.Place({1, 0.5f}, {-24, 0}, {width, 150});
   Image& face = rect.gameObject().AddComponent<Image>();
   face.color = color;
   face.cornerRadius = 60;
@@ -72,20 +72,22 @@ WordOption& Option(GameObject* options, int index) {
   option._image = &face;
 
   RectTransform& word = RectTransform::Create("Word", &rect.gameObject());
-  word.Stretch(40, 0, 320, 0);
+  // Room for the longest word of every language beside the badge.
+  word.Stretch(36, 0, 330, 0);
   option._word = &Label(&word.gameObject(), "Text", 76, kInk, Text::Align::Left);
+  option._word->minFontSize = 48;
 
-  GameObject* free = Badge(&rect.gameObject(), "Free", kFreeBadge, 260);
-  LocalizedLabel(free, "Text", 52, Color::white(), "free", "Free");
+  GameObject* free = Badge(&rect.gameObject(), "Free", kFreeBadge, 280);
+  LocalizedLabel(free, "Text", 52, Color::white(), "free", "Free").minFontSize = 40;
   option._free = free;
 
-  GameObject* pay = Badge(&rect.gameObject(), "Price", kPayBadge, 260);
+  GameObject* pay = Badge(&rect.gameObject(), "Price", kPayBadge, 280);
   RectTransform& price = RectTransform::Create("Amount", pay);
-  price.Stretch(10, 60, 10, 4);
-  Label(&price.gameObject(), "Text", 52, kInk).text = std::to_string(WordSelector::kWordPrice);
+  price.Stretch(10, 72, 10, 6);
+  Label(&price.gameObject(), "Text", 56, kInk).text = std::to_string(WordSelector::kWordPrice);
   RectTransform& coins = RectTransform::Create("Coins", pay);
-  coins.Stretch(10, 6, 10, 60);
-  LocalizedLabel(&coins.gameObject(), "Text", 40, kInk, "coins", "Coins");
+  coins.Stretch(10, 8, 10, 72);
+  LocalizedLabel(&coins.gameObject(), "Text", 44, kInk, "coins", "Coins").minFontSize = 40;
   option._pay = pay;
   return option;
 }
@@ -127,8 +129,12 @@ WordSelector& BuildWordSelector(GameObject* parent) {
   auto& selector = rect.gameObject().AddComponent<WordSelector>();
 
   RectTransform& title = RectTransform::Create("Title", &rect.gameObject());
-  title.Place({0.5f, 1}, {0, -210}, {960, 110});
-  LocalizedLabel(&title.gameObject(), "Text", 64, kInk, "chooseWord", "Choose a word to draw");
+  // Two lines where a language needs them, clear of the clocks above and of the match's options
+  // button at the right.
+  title.Place({0.5f, 1}, {-70, -236}, {860, 160});
+  Text& titleText =
+      LocalizedLabel(&title.gameObject(), "Text", 64, kInk, "chooseWord", "Choose a word to draw");
+  titleText.minFontSize = 52;
 
   selector._timerImage = {&Clock(&rect.gameObject(), "ClockLeft", -420),
                           &Clock(&rect.gameObject(), "ClockRight", 420)};

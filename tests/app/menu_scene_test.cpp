@@ -23,6 +23,7 @@
 #include "progression/pop_up_name_input.h"
 #include "progression/pop_ups_manager.h"
 #include "progression/preference_keys.h"
+#include "services/rate_nativo.h"
 #include "services/set_text.h"
 
 namespace {
@@ -136,10 +137,19 @@ TEST_F(MenuSceneTest, TheRobotPutsOffTheRatePromptAndStartsTheMatch) {
 TEST_F(MenuSceneTest, OnlyButtonsWhoseScreensExistAreShown) {
   OpenMenu("US");
   const std::vector<std::string> codes = CodesBelow("Main screen");
-  for (const char* present : {"play", "options", "quests"})
+  for (const char* present : {"play", "options", "quests", "rate"})
     EXPECT_NE(std::find(codes.begin(), codes.end(), present), codes.end()) << present;
-  for (const char* absent : {"store", "rate", "bonus"})
+  for (const char* absent : {"store", "bonus"})
     EXPECT_EQ(std::find(codes.begin(), codes.end(), absent), codes.end()) << absent;
+}
+
+TEST_F(MenuSceneTest, TheRateButtonStartsTheReviewAndRemembersIt) {
+  OpenMenu("US");
+  ASSERT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kRated), 0);
+  Tap("Main screen/rate");
+  EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kRated), 1);
+  ASSERT_NE(RateNativo::Instance.get(), nullptr);
+  EXPECT_TRUE(RateNativo::Instance->androidRateRequested);
 }
 
 TEST_F(MenuSceneTest, TheNameEntryStoresWhatWasTypedAndTheMenuShowsItAsTyped) {

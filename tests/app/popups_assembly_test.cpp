@@ -122,7 +122,7 @@ TEST_F(PopUpsAssemblyTest, EveryPopUpIsLargeAndClearForOlderPlayers) {
       EXPECT_GE(t->fontSize, 48);
       const Image* under = Behind(t->gameObject());
       ASSERT_NE(under, nullptr) << "a label on the dim background";
-      EXPECT_GE(Contrast(t->color, under->color), 4.5f);
+      EXPECT_GE(Contrast(t->color, under->color), 7.0f);
     }
     std::vector<Button*> buttons;
     popUp->GetComponentsInChildren(buttons, true);

@@ -97,7 +97,7 @@ TEST_F(QuestsAssemblyTest, EveryQuestHasASlotThatFitsTheScreenLargeAndClear) {
     EXPECT_GE(t->fontSize, 48);
     const Image* under = Behind(t->gameObject());
     ASSERT_NE(under, nullptr);
-    EXPECT_GE(Contrast(t->color, under->color), 4.5f);
+    EXPECT_GE(Contrast(t->color, under->color), 7.0f);
   }
   std::vector<Button*> buttons;
   screen->gameObject().GetComponentsInChildren(buttons, true);

@@ -170,11 +170,12 @@ Whiteboard& BuildBoard(GameObject& root, Rect square) {
   return board;
 }
 
-GameObject& BuildPalette(GameObject& parent, Rect row) {
-  RectTransform& strip = RectTransform::Create("Palette", &parent);
-  strip.Place({0, 0}, {row.x, row.y}, {row.w, row.h});
+GameObject& BuildPalette(GameObject& parent, Area row) {
+  const Kit kit;
+  RectTransform& strip = kit.Box(parent, row, Anchor::topLeft, "Palette");
   const float slot = row.w / static_cast<float>(kBoardPalette.size());
-  const float ring = std::min(slot, row.h) - 8, dot = ring - 22;
+  // The ring is what a finger hits; the colour inside leaves room to show the selection.
+  const float ring = std::min(slot, row.h), dot = ring - 34;
   ColorButton* first = nullptr;
   for (size_t i = 0; i < kBoardPalette.size(); ++i) {
     RectTransform& cell = RectTransform::Create("Colour", &strip.gameObject());
@@ -193,7 +194,7 @@ GameObject& BuildPalette(GameObject& parent, Rect row) {
     ColorButton& button = ringRect.gameObject().AddComponent<ColorButton>();
     button._image = &swatch;
     button._selector = &ringImage;
-    button._selectorColor = Color::Hex(0x1F2430);
+    button._selectorColor = kit.theme().colour(Role::ink);
     button._selectorColorBase = Color(0, 0, 0, 0);
     button._color = kBoardPalette[i];
     ringImage.color = button._selectorColorBase;

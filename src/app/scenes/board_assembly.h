@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/kit/kit.h"
 #include "platform/core/math.h"
 
 class GameObject;
@@ -28,8 +29,8 @@ inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);
 // (canvas units, lower left origin); the frame lies around it.
 Whiteboard& BuildBoard(GameObject& root, Rect square);
 
-// A row of swatches, one per palette colour, in `row` (canvas units, lower left origin) under an
-// interface object; the first starts selected.
-GameObject& BuildPalette(GameObject& parent, Rect row);
+// A row of swatches, one per palette colour, in `row` of an interface object; the first starts
+// selected. Each swatch is a full target wide where the row allows.
+GameObject& BuildPalette(GameObject& parent, Area row);
 
 }  // namespace scenes

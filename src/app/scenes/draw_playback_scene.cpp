@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/kit/kit.h"
 #include "app/scenes/board_assembly.h"
 #include "app/scenes/scenes.h"
 #include "drawing/draw_visualizer.h"
@@ -33,16 +34,14 @@
 namespace scenes {
 namespace {
 
-constexpr Color kBackground = Color::Hex(0xF7F4EC);
-constexpr Color kInk = Color::Hex(0x1F2430);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);
-constexpr Color kCard = Color::Hex(0xFFFFFF);
+const Kit kit;
 
-// Canvas units, lower left origin.
+// The board, in canvas units from the lower left (the world camera's viewport): 260 to 1060 from
+// the top. The title sits above it, the list or the drawing's controls below it.
 constexpr Rect kBoard{140, 860, 800, 800};
-constexpr Rect kTitle{40, 1700, 1000, 180};
-constexpr Rect kLower{40, 40, 1000, 740};  // the list, or the drawing's controls
-constexpr float kButtonHeight = 140, kGap = 20;
+constexpr Area kTitle{40, 40, 1000, 180};
+constexpr Area kLower{40, 1140, 1000, 740};
+constexpr float kButtonHeight = 140, kGap = 16;
 
 std::vector<UserDraw> AssetsFromDrawingsFile(std::string& error) {
   const ResourceText text = Resources::LoadText(DrawingsDB::kResource);
@@ -76,97 +75,35 @@ std::string Shown(const std::string& word) {
   return texts ? texts->GetLocalizedWord(word) : word;
 }
 
-RectTransform& Box(const char* name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Place({0, 0}, {r.x, r.y}, {r.w, r.h});
-  return rt;
-}
-
-Text& Label(GameObject& parent, const std::string& text, Rect r, float size, bool bold = false,
-            Text::Align align = Text::Align::Center, Color color = kInk) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  t.raycastTarget = false;
-  return t;
-}
-
-Image& IconIn(GameObject& parent, Icon icon, Rect r) {
-  Image& img = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
-  img.sprite = Icons::Get(icon);
-  img.preserveAspect = true;
-  img.color = Color::white();
-  img.raycastTarget = false;
-  return img;
-}
-
-// A blue button with a white caption, or with an icon when the caption is empty.
-Button& MakeButton(GameObject& parent, const std::string& caption, Rect r, Icon icon = Icon::Play) {
-  Image& face = Box("Button", parent, r).gameObject().AddComponent<Image>();
-  face.color = kBlue;
-  face.cornerRadius = 28;
-  if (caption.empty()) {
-    const float side = r.h - 50;
-    IconIn(face.gameObject(), icon, {(r.w - side) / 2, 25, side, side});
-  } else {
-    Label(face.gameObject(), caption, {0, 0, r.w, r.h}, 52, true, Text::Align::Center,
-          Color::white());
-  }
-  return face.gameObject().AddComponent<Button>();
-}
-
-CanvasGroup& PanelGroup(const char* name, GameObject& parent, bool shown) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Stretch();
-  CanvasGroup& group = rt.gameObject().AddComponent<CanvasGroup>();
-  group.SetVisible(shown);
-  return group;
-}
-
-void Background(GameObject& root) {
-  auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
-  canvas.SetSortingOrder(-1);
-  Image& fill =
-      Box("Fill", canvas.gameObject(), {0, 0, 1080, 1920}).gameObject().AddComponent<Image>();
-  fill.color = kBackground;
-  fill.raycastTarget = false;
-}
-
 // Two columns of large word buttons in a list that scrolls up and down.
 void WordList(CanvasGroup& panel, DrawVisualizer& view, const std::vector<std::string>& words,
               const std::string& error) {
   GameObject& ui = panel.gameObject();
-  Label(ui, "Choose a word", kTitle, 72, true);
+  kit.Label(ui, kTitle, Style::title, "Choose a word").fontSize = 72;
   if (!error.empty()) {
-    Text& t = Label(ui, "The drawings could not be read.\n" + error, kLower, 44);
-    t.richText = false;
+    kit.Label(ui, kLower, Style::body, "The drawings could not be read.\n" + error);
     return;
   }
-  RectTransform& viewport = Box("Words", ui, kLower);
-  Image& face = viewport.gameObject().AddComponent<Image>();
-  face.color = kCard;
-  face.cornerRadius = 28;
-  viewport.gameObject().AddComponent<RectMask>();
-  ScrollRect& scroll = viewport.gameObject().AddComponent<ScrollRect>();
+  Image& face = kit.Panel(ui, kLower, Role::card, 28, "Words");
+  face.raycastTarget = true;  // drags between the buttons scroll too
+  GameObject& viewport = face.gameObject();
+  viewport.AddComponent<RectMask>();
+  ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
   scroll.horizontal = false;
   scroll.vertical = true;
 
   const size_t rows = (words.size() + 1) / 2;
   const float height = kGap + static_cast<float>(rows) * (kButtonHeight + kGap);
-  RectTransform& content = RectTransform::Create("Content", &viewport.gameObject());
-  content.Place({0, 1}, {0, 0}, {kLower.w, height});
+  RectTransform& content = kit.Box(viewport, {0, 0, kLower.w, height}, Anchor::top, "Content");
   const float width = (kLower.w - 3 * kGap) / 2;
   Ref<DrawVisualizer> target(&view);
   for (size_t i = 0; i < words.size(); ++i) {
     const float x = kGap + static_cast<float>(i % 2) * (width + kGap);
-    const float y = height - (kGap + kButtonHeight) * static_cast<float>(i / 2 + 1);
-    Button& b = MakeButton(content.gameObject(), Shown(words[i]), {x, y, width, kButtonHeight});
-    b.onClick.AddListener([target, word = words[i]] {
-      if (target) target->ShowWord(word);
-    });
+    const float y = kGap + (kGap + kButtonHeight) * static_cast<float>(i / 2);
+    kit.TextButton(content.gameObject(), {x, y, width, kButtonHeight}, Shown(words[i]),
+                   Look::primary, [target, word = words[i]] {
+                     if (target) target->ShowWord(word);
+                   });
   }
   scroll.content = &content;
 }
@@ -174,46 +111,50 @@ void WordList(CanvasGroup& panel, DrawVisualizer& view, const std::vector<std::s
 // Two rows, drawing and word, each a label between big arrow buttons; then the way back.
 void DrawingControls(CanvasGroup& panel, DrawVisualizer& view) {
   GameObject& ui = panel.gameObject();
-  view._word = &Label(ui, "", kTitle, 96, true);
-  view._word->richText = false;
-  Label(ui, "Drawings of this word:", {kLower.x, 640, 760, 120}, 52, false, Text::Align::Right);
-  view._cont = &Label(ui, "", {kLower.x + 780, 640, 200, 120}, 72, true, Text::Align::Left);
+  view._word = &kit.Label(ui, kTitle, Style::display);
+  view._word->fontSize = 96;
+  kit.Label(ui, {kLower.x, 1160, 760, 120}, Style::body, "Drawings of this word:", Role::ink,
+            Align::Right);
+  view._cont = &kit.Label(ui, {kLower.x + 780, 1160, 200, 120}, Style::display, Role::ink,
+                          Align::Left);
+  view._cont->fontSize = 72;
   Ref<DrawVisualizer> target(&view);
   const struct {
     const char* caption;
     bool byWord;
     float y;
-  } rows[] = {{"Drawing", false, 460}, {"Word", true, 280}};
+  } rows[] = {{"Drawing", false, 1320}, {"Word", true, 1500}};
   const float arrow = 220;
   for (const auto& row : rows) {
-    Label(ui, row.caption, {kLower.x + arrow, row.y, kLower.w - 2 * arrow, kButtonHeight}, 60,
-          true);
+    kit.Label(ui, {kLower.x + arrow, row.y, kLower.w - 2 * arrow, kButtonHeight}, Style::heading,
+              row.caption)
+        .fontSize = 60;
     for (int dir : {-1, 1}) {
       const float x = dir < 0 ? kLower.x : kLower.x + kLower.w - arrow;
-      Button& b = MakeButton(ui, "", {x, row.y, arrow, kButtonHeight},
-                             dir < 0 ? Icon::ArrowLeft : Icon::ArrowRight);
-      b.onClick.AddListener([target, byWord = row.byWord, dir] {
-        if (!target) return;
-        if (byWord) {
-          target->NextWord(dir);
-        } else {
-          target->NextDraw(dir);
-        }
-      });
+      kit.IconButton(ui, {x, row.y, arrow, kButtonHeight},
+                     dir < 0 ? Icon::ArrowLeft : Icon::ArrowRight, Look::primary,
+                     [target, byWord = row.byWord, dir] {
+                       if (!target) return;
+                       if (byWord) {
+                         target->NextWord(dir);
+                       } else {
+                         target->NextDraw(dir);
+                       }
+                     });
     }
   }
-  Button& back = MakeButton(ui, "Back to the words", {kLower.x, 80, kLower.w, kButtonHeight});
-  IconIn(back.gameObject(), Icon::Back, {40, 35, 70, 70});
-  back.onClick.AddListener([target] {
-    if (target) target->BackToList();
-  });
+  Button& back = kit.TextButton(ui, {kLower.x, 1700, kLower.w, kButtonHeight}, "Back to the words",
+                                Look::primary, [target] {
+                                  if (target) target->BackToList();
+                                });
+  kit.IconImage(back.gameObject(), Icon::Back, {40, 35, 70, 70}, Role::onAccent);
 }
 
 }  // namespace
 
 void BuildDrawPlayback() {
   GameObject& root = *GameObject::Create("DrawPlayback");
-  Background(root);
+  kit.Backdrop(root);
   BuildBoard(root, kBoard);
 
   std::string error;
@@ -223,8 +164,8 @@ void BuildDrawPlayback() {
   auto& view = root.AddComponent<DrawVisualizer>();
   view._scaleFactor = 1;
   auto& canvas = GameObject::Create("Interface", &root)->AddComponent<Canvas>();
-  CanvasGroup& list = PanelGroup("Word list", canvas.gameObject(), true);
-  CanvasGroup& drawing = PanelGroup("Drawing", canvas.gameObject(), false);
+  CanvasGroup& list = kit.Group(canvas.gameObject(), true, "Word list");
+  CanvasGroup& drawing = kit.Group(canvas.gameObject(), false, "Drawing");
   view._wordList = &list;
   view._drawings = &drawing;
   WordList(list, view, WordsOf(assets), error);

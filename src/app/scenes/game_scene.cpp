@@ -20,13 +20,12 @@
 #include <vector>
 
 #include "app/autoplay_robot.h"
+#include "app/kit/kit.h"
 #include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
-#include "app/scenes/fit_line.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/presentation_assembly.h"
 #include "app/scenes/quests_assembly.h"
-#include "app/scenes/scene_kit.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/waiting_room_assembly.h"
 #include "drawing/drawings_db.h"
@@ -85,95 +84,61 @@ constexpr int kRounds = 3;
 constexpr float kLimitTime = 60;
 constexpr float kSelectionTime = 10;
 
-// Canvas units, lower left origin.
-// The board's wooden frame reaches about 45 units beyond its square.
-constexpr Rect kSeatsArea{12, 1636, 1056, 280};
-constexpr Rect kInfoBar{0, 1506, 1080, 126};
-constexpr Rect kBoard{155, 690, 770, 770};
-constexpr Rect kRowArea{0, 488, 1080, 140};
-constexpr Rect kPaletteRow{20, 476, 1040, 150};
-constexpr Rect kClock{24, 1506, 124, 124};
+const Kit kit;
 
-// The seat strip is laid out in its own units and shown 1.6 times larger, so the turn flag's
+// The screen from the top (kit areas: from the top left, y down). The seats; a row with the clock,
+// what to do and the options button; a full-width line for the word to draw (or what to do when
+// guessing); the board; and under it the guessing row and keyboard, or the drawing tools.
+constexpr Area kSeatsArea{0, 4, 1080, 280};
+constexpr float kRowTop = 292, kRowHeight = 130;  // clock, prompt or hint, options
+constexpr Area kClock{24, kRowTop, 130, 130};
+constexpr Area kOptions{926, kRowTop, 130, 130};
+constexpr Area kRowMiddle{170, kRowTop, 740, kRowHeight};  // between the clock and the options
+constexpr Area kHint{335, kRowTop, 410, kRowHeight};
+constexpr Area kWordLine{40, 428, 1000, 100};  // wide enough for every language's longest word
+constexpr float kCanvasHeight = 1920;
+
+// The board's square in canvas units from the lower left (the world camera's frame); its wooden
+// frame reaches about 40 units beyond it, clear of the word line above and the tools below.
+constexpr Rect kBoard{199, 663, 682, 682};
+constexpr Area kRowArea{0, kCanvasHeight - 622, 1080, 140};  // the guessing row, over the keys
+constexpr Area kPaletteRow{20, kCanvasHeight - 606, 1040, 130};
+constexpr float kToolsTop = kCanvasHeight - 450;
+
+// The seat strip is laid out in its own units and shown 1.75 times larger, so the turn flag's
 // anchor positions (-208, 0, 208) put three wide seats across the screen.
-constexpr float kSeatScale = 1.6f;
-constexpr float kSeatWidth = 200, kSeatHeight = 175;
+constexpr float kSeatScale = 1.75f;
+constexpr float kSeatWidth = 196, kSeatHeight = 160;
 constexpr float kFlagHidden = GameManager::kFlagHiddenY;
-
-constexpr Color kBackground = Color::Hex(0xF3EFE6);
-constexpr Color kInk = Color::Hex(0x1F2430);  // on the light background: 14:1
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);   // white text on it: 6.4:1
-constexpr Color kGreen = Color::Hex(0x2E7D4F);  // the tick, and the clock while there is time
-constexpr Color kRed = Color::Hex(0xC62828);    // the clock's last part
-constexpr Color kFlag = Color::Hex(0xFFD966);
-constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
-constexpr Color kScoreNone = Color::Hex(0x3C4558);  // white score on it: 9.9:1
-constexpr Color kScoreGuesser = Color::Hex(0x2E7D4F);
-constexpr Color kScoreDrawer = Color::Hex(0x2B5FAA);
-
-Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bold = false,
-            Text::Align align = Text::Align::Center) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.wrap = false;
-  t.richText = false;  // names and words are shown as written
-  t.raycastTarget = false;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  return t;
-}
-
-// A label that shows a text code in the current language.
-Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color color = kInk,
-                bool bold = false) {
-  Text& t = Label(parent, r, size, color, bold);
-  t.richText = true;
-  t.wrap = true;
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
-
-// A group over the whole canvas (or its parent).
-CanvasGroup& Group(const std::string& name, GameObject& parent, bool shown) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Stretch();
-  CanvasGroup& group = rt.gameObject().AddComponent<CanvasGroup>();
-  group.SetVisible(shown);
-  if (!shown) group.alpha = 0;
-  return group;
-}
-
-Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
-  Image& face = Box("Button", parent, r).gameObject().AddComponent<Image>();
-  face.color = kBlue;
-  face.cornerRadius = 30;
-  const float side = r.h - 56;
-  IconImage(face.gameObject(), icon, {32, 28, side, side});
-  Localized(face.gameObject(), {side + 40, 0, r.w - side - 60, r.h}, code, 52, Color::white(),
-            true);
-  return face.gameObject().AddComponent<Button>();
-}
 
 void Background(GameObject& root) {
   auto& canvas = GameObject::Create("Background", &root)->AddComponent<Canvas>();
   canvas.SetSortingOrder(-1);
-  Panel("Fill", canvas.gameObject(), {0, 0, 1080, 1920}, kBackground);
+  kit.Panel(canvas.gameObject(), {0, 0, 1080, kCanvasHeight}, Role::paper, 0, "Fill");
+}
+
+// A label in the seat strip: the strip's scale makes its letters larger, so its sizes are the
+// style's divided by that scale.
+Text& SeatLabel(GameObject& parent, Area area, Style style, Role ink, bool bold) {
+  Text& t = kit.Label(parent, area, style, ink);
+  const TypeStyle& type = kit.theme().type(style);
+  t.fontSize = type.size / kSeatScale;
+  t.minFontSize = type.floor / kSeatScale;
+  t.bold = bold;
+  return t;
 }
 
 // [SECTION] Seats
 // ------------------------------------------------------------------------------------
 
 // A small round badge with an icon, at a corner of the avatar.
-GameObject& Badge(GameObject& parent, Icon icon, Vec2 centre, Color face) {
+GameObject& Badge(GameObject& parent, Icon icon, Vec2 centre, Role face) {
   constexpr float side = 46;
-  Image& disc = Panel(Icons::Name(icon), parent,
-                      {centre.x - side / 2, centre.y - side / 2, side, side}, face);
-  disc.SetCircle();
+  Image& disc = kit.Disc(parent, {centre.x - side / 2, centre.y - side / 2, side, side}, face,
+                         Icons::Name(icon));
   disc.borderWidth = 3;
-  disc.borderColor = Color::white();
-  IconImage(disc.gameObject(), icon, {8, 8, side - 16, side - 16});
+  disc.borderColor = kit.theme().colour(Role::card);
+  kit.IconImage(disc.gameObject(), icon, {8, 8, side - 16, side - 16}, Role::onAccent);
   return disc.gameObject();
 }
 
@@ -185,45 +150,44 @@ Seat& BuildSeat(GameObject& strip, const std::string& name, float x) {
   GameObject& o = root.gameObject();
 
   // Avatar: a disc with the avatar picture; the frame ring lies over it when one is shown.
-  constexpr float d = 96;
-  const Rect avatar{(kSeatWidth - d) / 2, kSeatHeight - d - 6, d, d};
-  Image& disc = Panel("Avatar", o, avatar, kAvatarDisc);
-  disc.SetCircle();
+  constexpr float d = 88;
+  const Area avatar{(kSeatWidth - d) / 2, 2, d, d};
+  Image& disc = kit.Disc(o, avatar, Role::accentSoft, "Avatar");
   disc.borderWidth = 3;
-  disc.borderColor = Color::Hex(0xB7C2D6);
-  Image& picture = Panel("Picture", disc.gameObject(), {12, 12, d - 24, d - 24}, Color::white());
+  disc.borderColor = kit.theme().colour(Role::line);
+  Image& picture = kit.Panel(disc.gameObject(), {11, 11, d - 22, d - 22}, Role::card, 0, "Picture");
   picture.preserveAspect = true;
   seat._skinIcon = &picture;
-  Image& ring = Panel("Frame", disc.gameObject(), {-6, -6, d + 12, d + 12}, Color::white());
+  Image& ring = kit.Panel(disc.gameObject(), {-6, -6, d + 12, d + 12}, Role::card, 0, "Frame");
   ring.gameObject().SetActive(false);
   seat._AvatarFrame = &ring;
 
-  const Vec2 right{avatar.x + d - 4, avatar.y + d - 10}, left{avatar.x + 4, avatar.y + d - 10};
-  seat._drawIcon = &Badge(o, Icon::Pencil, right, kBlue);
+  seat._drawIcon = &Badge(o, Icon::Pencil, {avatar.x + d - 4, avatar.y + 10}, Role::accent);
   seat._drawIcon->SetActive(false);
-  seat._guessedIcon = &Badge(o, Icon::Tick, left, kGreen);
+  seat._guessedIcon = &Badge(o, Icon::Tick, {avatar.x + 4, avatar.y + 10}, Role::good);
   seat._guessedIcon->SetActive(false);
 
-  Text& nameLabel = Label(o, {0, 40, kSeatWidth, 34}, 30, kInk, true);
-  nameLabel.gameObject().AddComponent<FitLine>().minSize = 22;
-  seat._nameText = &nameLabel;
-  Image& pill = Panel("Score", o, {(kSeatWidth - 110) / 2, 2, 110, 36}, kScoreNone, 18);
+  // The name has the seat's whole width (a guest name shrinks, never into the next seat).
+  seat._nameText = &SeatLabel(o, {0, 92, kSeatWidth, 33}, Style::caption, Role::ink, false);
+  Image& pill = kit.Panel(o, {(kSeatWidth - 110) / 2, 127, 110, 32}, Role::quiet, 16, "Score");
   seat._scoreFrame = &pill;
-  seat._scoreText = &Label(pill.gameObject(), {0, 0, 110, 36}, 30, Color::white(), true);
+  seat._scoreText =
+      &SeatLabel(pill.gameObject(), {0, 0, 110, 32}, Style::caption, Role::onAccent, true);
   seat._scoreText->text = "0";
-  seat._none = kScoreNone;
-  seat._guesser = kScoreGuesser;
-  seat._drawer = kScoreDrawer;
+  seat._none = kit.theme().colour(Role::quiet);
+  seat._guesser = kit.theme().colour(Role::good);
+  seat._drawer = kit.theme().colour(Role::accent);
 
   // The emoji bubble beside the avatar, hidden until an emoji is shown.
-  Image& bubble = Panel("Bubble", o, {avatar.x + d - 18, avatar.y - 14, 70, 70}, kCard, 35);
+  Image& bubble =
+      kit.Panel(o, {avatar.x + d - 18, avatar.y + d + 14 - 70, 70, 70}, Role::card, 35, "Bubble");
   bubble.borderWidth = 3;
-  bubble.borderColor = Color::Hex(0xB7C2D6);
+  bubble.borderColor = kit.theme().colour(Role::line);
   auto& bubbleGroup = bubble.gameObject().AddComponent<CanvasGroup>();
   bubbleGroup.alpha = 0;
   bubbleGroup.interactable = bubbleGroup.blocksRaycasts = false;
   seat._emojiBubble = &bubbleGroup;
-  Image& emoji = Panel("Emoji", bubble.gameObject(), {8, 8, 54, 54}, Color::white());
+  Image& emoji = kit.Panel(bubble.gameObject(), {8, 8, 54, 54}, Role::card, 0, "Emoji");
   emoji.preserveAspect = true;
   seat._emojiAnimation = &emoji.gameObject().AddComponent<SpriteAnimation>();
   return seat;
@@ -236,7 +200,7 @@ struct Seats {
 };
 
 Seats BuildSeats(GameObject& parent) {
-  RectTransform& area = Box("Seats", parent, kSeatsArea);
+  RectTransform& area = kit.Box(parent, kSeatsArea, Anchor::topLeft, "Seats");
   RectTransform& strip = RectTransform::Create("Strip", &area.gameObject());
   strip.Place({0.5f, 0.5f}, {0, 0}, {kSeatsArea.w / kSeatScale, kSeatsArea.h / kSeatScale});
   strip.localScale() = {kSeatScale, kSeatScale, 1};
@@ -247,10 +211,10 @@ Seats BuildSeats(GameObject& parent) {
   RectTransform& flag = RectTransform::Create("Turn flag", &strip.gameObject());
   flag.Place({0.5f, 0.5f}, {-208, kFlagHidden}, {kSeatWidth + 6, kSeatHeight + 4});
   Image& card = flag.gameObject().AddComponent<Image>();
-  card.color = kFlag;
+  card.color = kit.theme().colour(Role::flag);
   card.cornerRadius = 24;
   card.borderWidth = 3;
-  card.borderColor = Color::Hex(0xE0B43C);
+  card.borderColor = kit.theme().colour(Role::gold);
   card.raycastTarget = false;
   seats.flag = &flag;
 
@@ -280,17 +244,18 @@ class ClockSeconds : public Component {
   }
 };
 
+// The ring drains; the digits sit on a plain disc inside it, never across the ring.
 Image& BuildClock(GameObject& parent) {
-  Image& face = Panel("Clock", parent, kClock, kCard);
-  face.SetCircle();
+  const float side = kClock.w, ring = 10, inner = 22;
+  Image& face = kit.Disc(parent, kClock, Role::card, "Clock");
   face.borderWidth = 4;
-  face.borderColor = Color::Hex(0xB7C2D6);
-  Image& fill = Panel("Time", face.gameObject(), {10, 10, kClock.w - 20, kClock.h - 20}, kGreen);
-  fill.SetCircle();
+  face.borderColor = kit.theme().colour(Role::line);
+  Image& fill = kit.Disc(face.gameObject(), {ring, ring, side - 2 * ring, side - 2 * ring},
+                         Role::good, "Time");
   fill.SetRadial(Image::FillOrigin::Top, false);
-  Image& middle = Panel("Middle", face.gameObject(), {30, 30, kClock.w - 60, kClock.h - 60}, kCard);
-  middle.SetCircle();
-  Text& seconds = Label(middle.gameObject(), {0, 0, kClock.w - 60, kClock.h - 60}, 48, kInk, true);
+  const float middle = side - 2 * inner;
+  Image& disc = kit.Disc(face.gameObject(), {inner, inner, middle, middle}, Role::card, "Middle");
+  Text& seconds = kit.Label(disc.gameObject(), {0, 0, middle, middle}, Style::heading);
   face.gameObject().AddComponent<ClockSeconds>().label = &seconds;
   return fill;
 }
@@ -307,16 +272,16 @@ struct Displays {
 };
 
 void BuildGuessDisplay(GameObject& main, WordManager& words, Displays& out) {
-  CanvasGroup& display = Group("Guess display", main, false);
+  CanvasGroup& display = kit.Group(main, false, "Guess display");
   out.guess = &display;
   GameObject& ui = display.gameObject();
   out.guessClock = &BuildClock(ui);
-  Localized(ui, {160, kInfoBar.y, 430, kInfoBar.h}, "guessWord", 52, kInk, true);
+  kit.LocalizedLabel(ui, kWordLine, "guessWord", Style::title);
 
-  RectTransform& row = Box("Row", ui, kRowArea);
+  RectTransform& row = kit.Box(ui, kRowArea, Anchor::topLeft, "Row");
   BuildWordRow(&row.gameObject(), words);
   RectTransform& hint = BuildHintOffer(&ui, words);
-  hint.Place({0, 0}, {600, kInfoBar.y}, {460, kInfoBar.h});
+  hint.Place({0, 0}, {kHint.x, kCanvasHeight - kHint.y - kHint.h}, {kHint.w, kHint.h});
   out.hint = hint.gameObject().GetComponentInChildren<Button>(true);
 
   const LanguageCode languages[] = {LanguageCode::EN, LanguageCode::ES, LanguageCode::FR};
@@ -324,43 +289,39 @@ void BuildGuessDisplay(GameObject& main, WordManager& words, Displays& out) {
 }
 
 void BuildDrawDisplay(GameObject& main, Displays& out) {
-  CanvasGroup& display = Group("Draw display", main, false);
+  CanvasGroup& display = kit.Group(main, false, "Draw display");
   out.draw = &display;
   GameObject& ui = display.gameObject();
   out.drawClock = &BuildClock(ui);
-  CanvasGroup& word = Group("Word to draw", ui, false);
+  CanvasGroup& word = kit.Group(ui, false, "Word to draw");
   out.wordToDraw = &word;
-  Text& prompt = Localized(word.gameObject(), {168, kInfoBar.y, 420, kInfoBar.h}, "drawThis", 48);
-  prompt.SetAlignment(Text::Align::Right, Text::VerticalAlign::Middle);
-  Text& toDraw = Label(word.gameObject(), {604, kInfoBar.y, 456, kInfoBar.h}, 72, kBlue, true,
-                       Text::Align::Left);
-  toDraw.gameObject().AddComponent<FitLine>().minSize = 48;
+  kit.LocalizedLabel(word.gameObject(), kRowMiddle, "drawThis", Style::heading, Role::quiet);
+  Text& toDraw = kit.Label(word.gameObject(), kWordLine, Style::display, Role::accent);
   out.wordToDrawText = &toDraw;
 
   BuildPalette(ui, kPaletteRow);
-  Button& undo = BigButton(ui, {20, 286, 500, 150}, Icon::Undo, "undo");
-  undo.onClick.AddListener([] {
+  const float w = 500, h = kit.theme().buttonHeight;
+  kit.Button(ui, {20, kToolsTop, w, h}, Icon::Undo, "undo", Look::primary, Layout::row, [] {
     if (Whiteboard* b = Whiteboard::Instance) b->DeleteLastStroke();
   });
-  Button& clear = BigButton(ui, {560, 286, 500, 150}, Icon::Bin, "clear");
-  clear.onClick.AddListener([] {
+  kit.Button(ui, {560, kToolsTop, w, h}, Icon::Bin, "clear", Look::primary, Layout::row, [] {
     if (Whiteboard* b = Whiteboard::Instance) b->ClearWhiteBoard(false);
   });
-  Localized(ui, {40, 60, 1000, 160}, "tipDrawBig", 48, Color::Hex(0x4A5468));
+  kit.LocalizedLabel(ui, {40, kToolsTop + h + 40, 1000, kCanvasHeight - kToolsTop - h - 80},
+                     "tipDrawBig", Style::body, Role::quiet);
 }
 
 // [SECTION] Overlays
 // ---------------------------------------------------------------------------------
 
-// A card in the middle of the board, for the choosing notice and the word banner.
-CanvasGroup& BoardCard(GameObject& parent, const std::string& name, float height) {
-  CanvasGroup& group = Group(name, parent, false);
-  const Rect r{kBoard.x - 40, kBoard.y + (kBoard.h - height) / 2, kBoard.w + 80, height};
-  Image& card = Panel("Card", group.gameObject(), r, kCard, 36);
-  card.borderWidth = 4;
-  card.borderColor = kBlue;
+// A card across the middle of the board, for the choosing notice and the word banner.
+constexpr float kBoardMiddle = kCanvasHeight - kBoard.y - kBoard.h / 2;  // from the top
+
+Image& BoardCard(CanvasGroup& group, float height) {
+  Image& card = kit.Card(group.gameObject(), {30, kBoardMiddle - height / 2, 1020, height});
+  card.borderColor = kit.theme().colour(Role::accent);
   group.gameObject().SetActive(false);
-  return group;
+  return card;
 }
 
 SpriteRenderer& WhiteCover(GameObject& root, const Whiteboard& board) {
@@ -377,33 +338,37 @@ SpriteRenderer& WhiteCover(GameObject& root, const Whiteboard& board) {
   return cover;
 }
 
+// The options (language, music, sound, vibration) can be changed in the middle of a match. Built
+// under the celebration and the ranking, which cover it while they show.
+void BuildOptionsButton(GameObject& ui, PopUpsManager& popUps) {
+  Ref<PopUpsManager> manager(&popUps);
+  kit.IconButton(ui, kOptions, Icon::Gear, Look::primary,
+                 [manager] {
+                   if (manager) manager->OpenOptions();
+                 })
+      .gameObject()
+      .SetName("Options button");
+}
+
 // [SECTION] Presentation
 // ----------------------------------------------------------------------------
 
 // The end-of-turn screen, the celebration, the ranking, the services that pay prizes and quest
 // rewards, and the prize pop-up, which is built last so that it lies over everything.
 void BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) {
+  GameObject& services = *GameObject::Create("Match services", &root);
+  PopUpsManager& popUps = BuildPopUpsManager(services);
+  QuestManager& quests = BuildQuestManager(services);
+  BuildOptionsButton(ui, popUps);
   director._EnRoundScreen = &BuildEndRoundScreen(ui);
   director._celebrator = &BuildCelebrator(ui);
   RankingScreen ranking = BuildRanking(ui);
   director._resultManager = ranking.manager;
   director._ranking = ranking.group;
 
-  GameObject& services = *GameObject::Create("Match services", &root);
-  PopUpsManager& popUps = BuildPopUpsManager(services);
-  QuestManager& quests = BuildQuestManager(services);
   BuildQuestNotice(root, quests);
-  // The options (language, music, sound, vibration) can be changed in the middle of a match.
   popUps._PopUpOptions = &BuildOptionsPopUp(BuildPopUpCanvas(root));
   BuildPrizeScreen(BuildPopUpCanvas(root), &popUps);
-  Ref<PopUpsManager> manager(&popUps);
-  Image& gear = Box("Options button", ui, {935, 1520, 130, 130}).gameObject().AddComponent<Image>();
-  gear.color = kBlue;
-  gear.cornerRadius = 65;
-  IconImage(gear.gameObject(), Icon::Gear, {24, 24, 82, 82});
-  gear.gameObject().AddComponent<Button>().onClick.AddListener([manager] {
-    if (manager) manager->OpenOptions();
-  });
 }
 
 // [SECTION] Autoplay
@@ -460,14 +425,14 @@ void BuildGame() {
   director._rounds = kRounds;
   director._limitTime = kLimitTime;
   director._turnFlagPositions = {-208, 0, 208};
-  director._warningFill = kRed;
-  director._okayFill = kGreen;
+  director._warningFill = kit.theme().colour(Role::bad);
+  director._okayFill = kit.theme().colour(Role::good);
   director._wordManager = &words;
   director._whiteFade = &cover;
 
   auto& canvas = GameObject::Create("Interface", &root)->AddComponent<Canvas>();
   GameObject& ui = canvas.gameObject();
-  CanvasGroup& main = Group("Main", ui, true);
+  CanvasGroup& main = kit.Group(ui, true, "Main");
   director._main = &main;
   Seats seats = BuildSeats(main.gameObject());
   director._turnFlag = seats.flag;
@@ -488,25 +453,30 @@ void BuildGame() {
   seats.local->_keyboardOptions = displays.guess;
   seats.local->_keyboard = displays.keyboards[0];
 
-  CanvasGroup& notice = BoardCard(main.gameObject(), "Choosing notice", 260);
+  CanvasGroup& notice = kit.Group(main.gameObject(), false, "Choosing notice");
+  Image& noticeCard = BoardCard(notice, 260);
   director._fakeWordSelector = &notice;
-  director._fakeSelectorAdvise = &Label(
-      notice.gameObject(), {kBoard.x - 10, kBoard.y + 285, kBoard.w + 20, 260}, 56, kInk, true);
+  director._fakeSelectorAdvise =
+      &kit.Label(noticeCard.gameObject(), {30, 20, 960, 220}, Style::title);
   director._fakeSelectorAdvise->wrap = true;
 
-  CanvasGroup& banner = BoardCard(main.gameObject(), "Word banner", 320);
-  Localized(banner.gameObject(), {kBoard.x, kBoard.y + 440, kBoard.w, 90}, "theWordWas", 52);
+  CanvasGroup& banner = kit.Group(main.gameObject(), false, "Word banner");
+  Image& bannerCard = BoardCard(banner, 330);
+  kit.LocalizedLabel(bannerCard.gameObject(), {30, 30, 960, 90}, "theWordWas", Style::body,
+                     Role::quiet);
   director._word = &banner;
-  director._wordText =
-      &Label(banner.gameObject(), {kBoard.x, kBoard.y + 290, kBoard.w, 150}, 104, kBlue, true);
+  Text& revealed =
+      kit.Label(bannerCard.gameObject(), {30, 130, 960, 170}, Style::display, Role::accent);
+  revealed.fontSize = 104;
+  director._wordText = &revealed;
 
-  CanvasGroup& offer = Group("Word offer", ui, false);
+  CanvasGroup& offer = kit.Group(ui, false, "Word offer");
   WordSelector& selector = BuildWordSelector(&offer.gameObject());
   selector._selectionTime = kSelectionTime;
   selector._freeOptions = 1;
   director._wordSelectorGroup = &offer;
   director._wordSelector = &selector;
-  director._gameOver = &Group("Game over", ui, false);
+  director._gameOver = &kit.Group(ui, false, "Game over");
   BuildPresentation(root, ui, director);
 
   WaitingRoom room = BuildWaitingRoom(root, 2);

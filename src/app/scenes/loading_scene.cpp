@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/kit.h"
 #include "app/scenes/scenes.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -28,44 +29,10 @@ namespace scenes {
 
 namespace {
 
-constexpr Color kPaper = Color::Hex(0xF7F4EC);
-constexpr Color kInk = Color::Hex(0x1F2430);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);
-constexpr Color kTrack = Color::Hex(0xE4DFD3);
-constexpr Color kTipCard = Color::Hex(0xFFFFFF);
-constexpr Color kTipBorder = Color::Hex(0xC9C2B2);
-constexpr Color kGold = Color::Hex(0xB07F00);  // the tip's bulb
+const Kit kit;
 
 // Long enough for a tip to be read; the tip is there again at the next launch.
 constexpr float kLoadAnimationSeconds = 2.4f;
-
-RectTransform& Box(const char* name, GameObject& parent, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
-  rt.anchoredPosition = {x, -y};
-  rt.sizeDelta = {w, h};
-  return rt;
-}
-
-Image& Panel(const char* name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& image = Box(name, parent, r.x, r.y, r.w, r.h).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = false;
-  return image;
-}
-
-Text& Localized(const char* name, GameObject& parent, Rect r, const char* code, float size,
-                bool bold) {
-  Text& t = Box(name, parent, r.x, r.y, r.w, r.h).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = kInk;
-  t.raycastTarget = false;
-  t.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
 
 // Plays the bar's fill and lets the loading step go on when it is full.
 class LoadAnimation : public Component {
@@ -92,9 +59,8 @@ class LoadAnimation : public Component {
 };
 
 void Pencil(GameObject& ui) {
-  Image& pencil = Panel("Pencil", ui, {440, 560, 200, 200}, kBlue);
-  pencil.sprite = Icons::Get(Icon::Pencil);
-  pencil.preserveAspect = true;
+  Image& pencil = kit.IconImage(ui, Icon::Pencil, {440, 560, 200, 200}, Role::accent);
+  pencil.gameObject().SetName("Pencil");
   auto& bob = pencil.gameObject().AddComponent<Levitate>();
   bob._moveTime = 0.6f;
   const float y = pencil.rectTransform().anchoredPosition.y;
@@ -102,26 +68,19 @@ void Pencil(GameObject& ui) {
 }
 
 Image& Bar(GameObject& ui) {
-  Image& track = Panel("Track", ui, {190, 960, 700, 56}, kTrack, 28);
-  RectTransform& fillRect = RectTransform::Create("Fill", &track.gameObject());
-  fillRect.Stretch();
-  Image& fill = fillRect.gameObject().AddComponent<Image>();
-  fill.color = kBlue;
-  fill.cornerRadius = 28;
-  fill.raycastTarget = false;
+  Image& track = kit.Panel(ui, {190, 960, 700, 56}, Role::track, 28, "Track");
+  Image& fill = kit.Panel(track.gameObject(), {0, 0, 700, 56}, Role::accent, 28, "Fill");
+  fill.rectTransform().Stretch();
   return fill;
 }
 
 void Tip(GameObject& ui) {
-  Image& card = Panel("Tip", ui, {90, 1220, 900, 300}, kTipCard, 36);
-  card.borderWidth = 4;
-  card.borderColor = kTipBorder;
-  Image& bulb = Panel("Bulb", card.gameObject(), {40, 90, 120, 120}, kGold);
-  bulb.sprite = Icons::Get(Icon::Hint);
-  bulb.preserveAspect = true;
-  Text& tip = Localized("Tip text", card.gameObject(), {180, 20, 690, 260}, "", 52, false);
-  tip.SetAlignment(Text::Align::Left, Text::VerticalAlign::Middle);
-  auto& sentence = card.gameObject().AddComponent<RandomSentence>();
+  GameObject& card = kit.Card(ui, {90, 1220, 900, 300}, "Tip").gameObject();
+  kit.IconImage(card, Icon::Hint, {40, 90, 120, 120}, Role::gold).gameObject().SetName("Bulb");
+  Text& tip = kit.LocalizedLabel(card, {180, 20, 690, 260}, "", Style::body, Role::ink,
+                                 Align::Left);
+  tip.gameObject().SetName("Tip text");
+  auto& sentence = card.AddComponent<RandomSentence>();
   sentence._text = tip.GetComponent<SetText>();
   // The tips about the quests and the store wait until those screens are in the menu.
   sentence._randomSentencesId = {TextCode("tipAccents"), TextCode("tipHints"),
@@ -135,9 +94,11 @@ void BuildLoading() {
   GameObject& root = *GameObject::Create("Loading");
   auto& canvas = GameObject::Create("Loading interface", &root)->AddComponent<Canvas>();
   GameObject& ui = canvas.gameObject();
-  Panel("Paper", ui, {0, 0, 1080, 1920}, kPaper);
+  kit.Panel(ui, {0, 0, 1080, 1920}, Role::paper, 0, "Paper");
   Pencil(ui);
-  Localized("Loading label", ui, {90, 820, 900, 110}, TextCode("loading"), 64, true);
+  Text& label = kit.LocalizedLabel(ui, {90, 820, 900, 110}, TextCode("loading"), Style::title);
+  label.gameObject().SetName("Loading label");
+  label.fontSize = 64;
   Image& bar = Bar(ui);
   Tip(ui);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/kit.h"
 #include "app/menu_autoplay.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -42,96 +43,13 @@
 namespace scenes {
 namespace {
 
-// Dark ink on white, one deep blue for what can be pressed (white on it reads at 6.3:1).
-constexpr Color kDim = Color(0.05f, 0.06f, 0.09f, 0.72f);
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kInk = Color::Hex(0x1F2430);
-constexpr Color kSoftInk = Color::Hex(0x4A5060);  // 8:1 on white
-constexpr Color kBlue = Color::Hex(0x2B5FAA);
-constexpr Color kRow = Color::Hex(0xF1EDE3);  // a switch's row; the ink reads at 13:1 on it
-constexpr Color kTrackOff = Color::Hex(0x8A8F99);
-constexpr Color kGreen = Color::Hex(0x2E7D32);
-constexpr Color kRed = Color::Hex(0xB3261E);  // white on it reads at 6.5:1
-constexpr Color kGold = Color::Hex(0xE0A100);
-constexpr Color kCover = Color::Hex(0x1F2430);
-constexpr Color kHiddenAvatar = Color::Hex(0x3A4256);
+const Kit kit;
 
 constexpr float kPanelWidth = 960;
 constexpr float kMargin = 50;  // inside the panel
 constexpr float kInner = kPanelWidth - 2 * kMargin;
-constexpr float kTitleSize = 68, kBodySize = 52, kButtonText = 54;
-constexpr float kButtonHeight = 150, kGap = 30;
-
-// ---- Elements, placed from the top left corner of their parent: x to the right, y down ----
-
-RectTransform& Box(const char* name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
-  rt.anchoredPosition = {r.x, -r.y};
-  rt.sizeDelta = {r.w, r.h};
-  return rt;
-}
-
-Image& Panel(const char* name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& img = Box(name, parent, r).gameObject().AddComponent<Image>();
-  img.color = color;
-  img.cornerRadius = radius;
-  img.raycastTarget = false;
-  return img;
-}
-
-Text& Label(GameObject& parent, Rect r, float size, Color color = kInk,
-            Text::Align align = Text::Align::Center) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.color = color;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  t.raycastTarget = false;
-  return t;
-}
-
-// A label that shows a text code in the current language and follows language changes.
-Text& Localized(GameObject& parent, const char* code, Rect r, float size, Color color = kInk,
-                Text::Align align = Text::Align::Center) {
-  Text& t = Label(parent, r, size, color, align);
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
-
-Image& IconIn(GameObject& parent, Icon icon, Rect r, Color color) {
-  Image& img = Box(Icons::Name(icon), parent, r).gameObject().AddComponent<Image>();
-  img.sprite = Icons::Get(icon);
-  img.preserveAspect = true;
-  img.color = color;
-  img.raycastTarget = false;
-  return img;
-}
-
-enum class Look { primary, secondary, danger };
-
-// A large button with a localized caption: filled (primary, danger) or outlined (secondary).
-Button& MakeButton(GameObject& parent, const char* code, Rect r, Look look = Look::primary) {
-  Image& face = Panel("Button", parent, r, kBlue, 32);
-  face.raycastTarget = true;
-  Color ink = Color::white();
-  if (look == Look::danger) face.color = kRed;
-  if (look == Look::secondary) {
-    face.color = kCard;
-    face.borderWidth = 6;
-    face.borderColor = kBlue;
-    ink = kBlue;
-  }
-  Localized(face.gameObject(), code, {24, 0, r.w - 48, r.h}, kButtonText, ink).bold = true;
-  return face.gameObject().AddComponent<Button>();
-}
-
-// A square button with an icon only (the carousel's arrows).
-Button& IconButton(GameObject& parent, Icon icon, Rect r) {
-  Image& face = Panel("Arrow", parent, r, kBlue, 32);
-  face.raycastTarget = true;
-  IconIn(face.gameObject(), icon, {30, 30, r.w - 60, r.h - 60}, Color::white());
-  return face.gameObject().AddComponent<Button>();
-}
+constexpr float kGap = 30;
+const float kButtonHeight = kit.theme().buttonHeight;
 
 // ---- The frame every pop-up shares ----
 
@@ -143,49 +61,72 @@ struct Frame {
 };
 
 // A full-screen pop-up: its own group, the dim background that also keeps touches from the
-// screen beneath, and a panel of `height` in the middle. `card` false leaves the panel bare.
+// screen beneath, and a panel of `height` in the middle (it grows from its centre). `card` false
+// leaves the panel bare.
 Frame MakeFrame(GameObject& canvas, const char* name, float height, bool card = true) {
   Frame f;
-  RectTransform& root = RectTransform::Create(name, &canvas);
-  root.Stretch();
-  f.root = &root.gameObject();
-  f.group = &f.root->AddComponent<CanvasGroup>();
-  f.group->SetVisible(false);
-  RectTransform& dim = RectTransform::Create("Background", f.root);
-  dim.Stretch();
-  Image& dimImage = dim.gameObject().AddComponent<Image>();
-  dimImage.color = kDim;
+  f.group = &kit.Group(canvas, false, name);
+  f.root = &f.group->gameObject();
+  Image& dim = kit.Panel(*f.root, {0, 0, 1080, 1920}, Role::shade, 0, "Background");
+  dim.raycastTarget = true;
   f.background = &dim.gameObject().AddComponent<CanvasGroup>();
   f.background->alpha = 0;
-  RectTransform& panel = RectTransform::Create("Panel", f.root);
-  panel.sizeDelta = {kPanelWidth, height};
-  f.panel = &panel;
+  const Area middle{(1080 - kPanelWidth) / 2, (1920 - height) / 2, kPanelWidth, height};
   if (card) {
-    Image& face = panel.gameObject().AddComponent<Image>();
-    face.color = kCard;
-    face.cornerRadius = 44;
+    f.panel = &kit.Panel(*f.root, middle, Role::card, kit.theme().radius.panel, "Panel")
+                   .rectTransform();
+  } else {
+    f.panel = &kit.Box(*f.root, middle, Anchor::topLeft, "Panel");
   }
+  Kit::Pivot(*f.panel, {0.5f, 0.5f});
   return f;
 }
 
+// A pop-up of type PopUp in a new frame, and the panel to build its content on.
 template <class PopUp>
-PopUp& Attach(const Frame& f) {
+struct Opened {
+  Frame frame;
+  PopUp& popUp;
+  GameObject& panel;
+};
+
+template <class PopUp>
+Opened<PopUp> Open(GameObject& canvas, const char* name, float height, bool card = true) {
+  Frame f = MakeFrame(canvas, name, height, card);
   PopUp& popUp = f.root->AddComponent<PopUp>();
   popUp.canvasGroup = f.group;
   popUp._Background = f.background;
   popUp._SafeArea = f.panel;
-  return popUp;
+  return {f, popUp, f.panel->gameObject()};
+}
+
+// A title of one line (110) keeps to it and shrinks; a taller box takes two lines at full size.
+Text& Title(GameObject& panel, const char* code, float top, float height) {
+  Text& t = kit.LocalizedLabel(panel, {kMargin, top, kInner, height}, code, Style::title);
+  t.wrap = height > 110;
+  return t;
+}
+
+Text& Paragraph(GameObject& panel, const char* code, float top, float height) {
+  Text& body = kit.LocalizedLabel(panel, {kMargin, top, kInner, height}, code, Style::body,
+                                  Role::quiet);
+  body.lineSpacing = 1.15f;
+  return body;
 }
 
 // Title (of `titleHeight`: 110 a line), then a paragraph, from the top of the panel; returns where
 // the next element may start.
 float Heading(GameObject& panel, const char* title, const char* text, float titleHeight,
               float textHeight) {
-  Localized(panel, title, {kMargin, 50, kInner, titleHeight}, kTitleSize).bold = true;
+  Title(panel, title, 50, titleHeight);
   const float top = 50 + titleHeight + 20;
-  Text& body = Localized(panel, text, {kMargin, top, kInner, textHeight}, kBodySize, kSoftInk);
-  body.lineSpacing = 1.15f;
+  Paragraph(panel, text, top, textHeight);
   return top + textHeight + kGap;
+}
+
+// A full-width button of the panel at `y`.
+Button& WideButton(GameObject& panel, const char* code, float y, Look look = Look::primary) {
+  return kit.Button(panel, {kMargin, y, kInner, kButtonHeight}, code, look);
 }
 
 template <class PopUp>
@@ -223,13 +164,14 @@ std::shared_ptr<Sprite> RaysSprite() {
 // ---- The options' parts ----
 
 void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
-  Localized(panel, "language", {kMargin, top, kInner, 80}, kBodySize, kInk, Text::Align::Left)
-      .bold = true;
+  kit.LocalizedLabel(panel, {kMargin, top, kInner, 80}, "language", Style::heading, Role::ink,
+                     Align::Left);
   const float y = top + 90, side = 150, viewW = kInner - 2 * (side + 20);
-  Image& viewFace = Panel("Languages", panel, {kMargin + side + 20, y, viewW, side}, kCard, 28);
+  Image& viewFace = kit.Panel(panel, {kMargin + side + 20, y, viewW, side}, Role::card, 28,
+                              "Languages");
   viewFace.raycastTarget = true;  // the carousel is dragged by its whole face
-  viewFace.borderWidth = 5;
-  viewFace.borderColor = kBlue;
+  viewFace.borderWidth = kit.theme().outlineWidth - 1;
+  viewFace.borderColor = kit.theme().colour(Role::accent);
   viewFace.gameObject().AddComponent<RectMask>();
   ScrollRect& scroll = viewFace.gameObject().AddComponent<ScrollRect>();
   scroll.snapping = true;
@@ -241,11 +183,12 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
   const int count = static_cast<int>(std::size(names));
   content.sizeDelta = {viewW * static_cast<float>(count), side};
   for (int i = 0; i < count; ++i) {
-    RectTransform& page =
-        Box(names[i], content.gameObject(), {viewW * static_cast<float>(i), 0, viewW, side});
-    Text& name = Label(page.gameObject(), {0, 0, viewW, side}, 60);
+    RectTransform& page = kit.Box(content.gameObject(),
+                                  {viewW * static_cast<float>(i), 0, viewW, side},
+                                  Anchor::topLeft, names[i]);
+    Text& name = kit.Label(page.gameObject(), {0, 0, viewW, side}, Style::heading);
+    name.fontSize = 60;
     name.text = names[i];
-    name.bold = true;
   }
   scroll.content = &content;
   options._languageScroll = &scroll;
@@ -256,8 +199,9 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
     if (OptionsManager* o = ref.get()) o->SetLanguage(index);
   });
   for (bool left : {true, false}) {
-    Rect r{left ? kMargin : kMargin + kInner - side, y, side, side};
-    Button& arrow = IconButton(panel, left ? Icon::ArrowLeft : Icon::ArrowRight, r);
+    const Area a{left ? kMargin : kMargin + kInner - side, y, side, side};
+    Button& arrow = kit.IconButton(panel, a, left ? Icon::ArrowLeft : Icon::ArrowRight);
+    arrow.gameObject().SetName("Arrow");
     arrow.onClick.AddListener([ref, carousel, left] {
       OptionsManager* o = ref.get();
       if (!o) return;
@@ -270,32 +214,26 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
 // One switch row: icon, name, and the switch, all one big target.
 void Switch(GameObject& panel, const char* property, const char* code, Icon icon, float y) {
   constexpr float kHeight = 150, kTrackW = 200, kTrackH = 100;
-  Image& row = Panel(property, panel, {kMargin, y, kInner, kHeight}, kRow, 28);
-  row.raycastTarget = true;
-  IconIn(row.gameObject(), icon, {30, 30, 90, 90}, kInk);
-  Localized(row.gameObject(), code, {150, 0, kInner - 150 - kTrackW - 50, kHeight}, kBodySize, kInk,
-            Text::Align::Left);
+  Kit::Row row = kit.ListRow(panel, {kMargin, y, kInner, kHeight}, icon, code, kTrackW);
+  row.face->gameObject().SetName(property);
 
-  const float trackX = kInner - kTrackW - 30, trackY = (kHeight - kTrackH) / 2;
-  Image& track =
-      Panel("Switch", row.gameObject(), {trackX, trackY, kTrackW, kTrackH}, kTrackOff, kTrackH / 2);
-  RectTransform& fillRect = RectTransform::Create("Fill", &track.gameObject());
-  Image& fill = fillRect.gameObject().AddComponent<Image>();
-  fill.color = kGreen;
-  fill.cornerRadius = kTrackH / 2;
-  fill.raycastTarget = false;
+  Image& track = kit.Panel(row.trail->gameObject(), {0, (kHeight - kTrackH) / 2, kTrackW, kTrackH},
+                           Role::trackOff, kTrackH / 2, "Switch");
+  Image& fill = kit.Panel(track.gameObject(), {0, 0, kTrackW, kTrackH}, Role::good, kTrackH / 2,
+                          "Fill");
+  RectTransform& fillRect = fill.rectTransform();
   // The knob travels between the two ends of the track.
   RectTransform& travel = RectTransform::Create("Travel", &track.gameObject());
   travel.Stretch(kTrackH / 2, 0, kTrackH / 2, 0);
   RectTransform& handle = RectTransform::Create("Knob", &travel.gameObject());
   handle.sizeDelta = {kTrackH - 12, -12};
   Image& knob = handle.gameObject().AddComponent<Image>();
-  knob.color = kCard;
+  knob.color = kit.theme().colour(Role::card);
   knob.SetCircle();
   knob.raycastTarget = false;
   // The state shows by shape, not colour alone: a tick when on, a cross when off.
-  Image& on = IconIn(handle.gameObject(), Icon::Tick, {14, 14, kTrackH - 40, kTrackH - 40}, kGreen);
-  Image& off = IconIn(handle.gameObject(), Icon::Cross, {14, 14, kTrackH - 40, kTrackH - 40}, kInk);
+  Image& on = kit.IconImage(handle.gameObject(), Icon::Tick, {0, 0, 1, 1}, Role::good);
+  Image& off = kit.IconImage(handle.gameObject(), Icon::Cross, {0, 0, 1, 1}, Role::ink);
   on.rectTransform().Stretch(14, 14, 14, 14);
   off.rectTransform().Stretch(14, 14, 14, 14);
   off.gameObject().SetActive(false);
@@ -306,37 +244,32 @@ void Switch(GameObject& panel, const char* property, const char* code, Icon icon
   slider.handleRect = &handle;
   slider.SetValueWithoutNotify(1);
 
-  BinariToggle& toggle = row.gameObject().AddComponent<BinariToggle>();
+  BinariToggle& toggle = row.face->gameObject().AddComponent<BinariToggle>();
   toggle._propertyName = property;
   toggle._slider = &slider;
   toggle._imgOn = &on;
   toggle._imgOff = &off;
   // A tap anywhere on the row flips the switch; the toggle hears it through the slider.
   Ref<Slider> ref(&slider);
-  row.gameObject().AddComponent<Button>().onClick.AddListener([ref] {
+  kit.Tappable(*row.face, [ref] {
     if (Slider* s = ref.get()) s->SetValue(s->value() == 0 ? 1.0f : 0.0f);
   });
 }
 
 void SocialButtons(OptionsManager& options, GameObject& panel, float top) {
-  Localized(panel, "followUs", {kMargin, top, kInner, 80}, kBodySize, kInk, Text::Align::Left)
-      .bold = true;
+  kit.LocalizedLabel(panel, {kMargin, top, kInner, 80}, "followUs", Style::heading, Role::ink,
+                     Align::Left);
   const char* names[] = {"Facebook", "Instagram", "Twitter", "TikTok"};
   const float w = (kInner - kGap) / 2, h = 130;
   Ref<OptionsManager> ref(&options);
   for (int i = 0; i < 4; ++i) {
-    Rect r{kMargin + static_cast<float>(i % 2) * (w + kGap),
-           top + 90 + static_cast<float>(i / 2) * (h + 20), w, h};
-    Image& face = Panel(names[i], panel, r, kCard, 32);
-    face.raycastTarget = true;
-    face.borderWidth = 6;
-    face.borderColor = kBlue;
-    Text& name = Label(face.gameObject(), {10, 0, w - 20, h}, kBodySize, kBlue);
-    name.text = names[i];
-    name.bold = true;
-    face.gameObject().AddComponent<Button>().onClick.AddListener([ref, i] {
-      if (OptionsManager* o = ref.get()) o->SocialMedia(i);
-    });
+    const Area a{kMargin + static_cast<float>(i % 2) * (w + kGap),
+                 top + 90 + static_cast<float>(i / 2) * (h + 20), w, h};
+    kit.TextButton(panel, a, names[i], Look::secondary, [ref, i] {
+         if (OptionsManager* o = ref.get()) o->SocialMedia(i);
+       })
+        .gameObject()
+        .SetName(names[i]);
   }
 }
 
@@ -358,27 +291,24 @@ PopUpsManager& BuildPopUpsManager(GameObject& root) {
 
 PopUpRate& BuildRatePopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1180;
-  Frame f = MakeFrame(canvas, "Rate", height);
-  PopUpRate& popUp = Attach<PopUpRate>(f);
-  GameObject& panel = f.panel->gameObject();
-  Localized(panel, "rateTitle", {kMargin, 40, kInner, 180}, kTitleSize).bold = true;
+  auto [f, popUp, panel] = Open<PopUpRate>(canvas, "Rate", 1180);
+  Title(panel, "rateTitle", 40, 180);
   for (int i = 0; i < 5; ++i)
-    IconIn(panel, Icon::Star, {kMargin + 40 + 160 * static_cast<float>(i), 240, 120, 120}, kGold);
-  Localized(panel, "rateText", {kMargin, 380, kInner, 190}, kBodySize, kSoftInk);
+    kit.IconImage(panel, Icon::Star, {kMargin + 40 + 160 * static_cast<float>(i), 240, 120, 120},
+                  Role::gold);
+  kit.LocalizedLabel(panel, {kMargin, 380, kInner, 190}, "rateText", Style::body, Role::quiet);
   float y = 600;
   Ref<PopUpRate> ref(&popUp);
-  MakeButton(panel, "rateNow", {kMargin, y, kInner, kButtonHeight}).onClick.AddListener([ref] {
+  WideButton(panel, "rateNow", y).onClick.AddListener([ref] {
     if (RateNativo* rate = RateNativo::Instance.get()) rate->Rate();
     if (PopUpRate* p = ref.get()) p->Close();
   });
   y += kButtonHeight + kGap;
-  Button& notNow =
-      MakeButton(panel, "notNow", {kMargin, y, kInner, kButtonHeight}, Look::secondary);
+  Button& notNow = WideButton(panel, "notNow", y, Look::secondary);
   notNow.gameObject().SetName(MenuAutoplay::kNotNowButton);
   HideOnClick(notNow, popUp);
   y += kButtonHeight + kGap;
-  MakeButton(panel, "dontAskAgain", {kMargin, y, kInner, kButtonHeight}, Look::secondary)
+  WideButton(panel, "dontAskAgain", y, Look::secondary)
       .onClick.AddListener([ref] {
         if (RateNativo* rate = RateNativo::Instance.get()) rate->DontAskAgain();
         if (PopUpRate* p = ref.get()) p->Close();
@@ -389,24 +319,20 @@ PopUpRate& BuildRatePopUp(GameObject& canvas) {
 
 OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1780;
-  Frame f = MakeFrame(canvas, "Options", height);
-  OptionsManager& options = Attach<OptionsManager>(f);
+  auto [f, options, panel] = Open<OptionsManager>(canvas, "Options", 1780);
   options._optionsScreen = f.group;
-  GameObject& panel = f.panel->gameObject();
-  Localized(panel, "options", {kMargin, 40, kInner, 110}, kTitleSize).bold = true;
+  Title(panel, "options", 40, 110);
   LanguageCarousel(options, panel, 170);
   Switch(panel, PreferenceKeys::kMusic.data(), "music", Icon::MusicNote, 440);
   Switch(panel, PreferenceKeys::kSound.data(), "sound", Icon::Speaker, 610);
   Switch(panel, PreferenceKeys::kHaptic.data(), "vibration", Icon::Vibration, 780);
   SocialButtons(options, panel, 960);
   Ref<OptionsManager> ref(&options);
-  MakeButton(panel, "moreGames", {kMargin, 1350, kInner, kButtonHeight}, Look::secondary)
+  WideButton(panel, "moreGames", 1350, Look::secondary)
       .onClick.AddListener([ref] {
         if (OptionsManager* o = ref.get()) o->MoreGamesGeneric();
       });
-  Button& back = MakeButton(panel, "close",
-                            {kMargin, 1350 + kButtonHeight + kGap + 40, kInner, kButtonHeight});
+  Button& back = WideButton(panel, "close", 1350 + kButtonHeight + kGap + 40);
   HideOnClick(back, options);
   options._back = &back;
   // Stays active (hidden, letting touches through) until first closed, so its switches are
@@ -416,15 +342,14 @@ OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
 
 PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 1000, side = 520;
+  const float side = 520;
   const Vec2 centre{kPanelWidth / 2, 600};  // of the circle, from the panel's top left
-  Frame f = MakeFrame(canvas, "Avatar unlocked", height, false);
-  PopUpAvatarUnlock& popUp = Attach<PopUpAvatarUnlock>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpAvatarUnlock>(canvas, "Avatar unlocked", 1000, false);
 
   // Turns and grows about the circle's centre.
-  Image& rays = Panel("Rays", panel, {centre.x, centre.y, 1120, 1120}, Color::white());
-  rays.rectTransform().pivot = {0.5f, 0.5f};
+  Image& rays =
+      kit.Panel(panel, {centre.x - 560, centre.y - 560, 1120, 1120}, Role::card, 0, "Rays");
+  Kit::Pivot(rays.rectTransform(), {0.5f, 0.5f});
   rays.sprite = RaysSprite();
   Rotate& spin = rays.gameObject().AddComponent<Rotate>();
   spin._initialSpeed = 40;  // a slow turn: calm, not dizzying
@@ -432,20 +357,19 @@ PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
   rays.gameObject().transform.localScale = {0, 0, 0};
   popUp._BackgroundRotate = &spin;
 
-  Image& plate = Panel("Title", panel, {0, 0, kPanelWidth, 220}, kCard, 44);
-  Localized(plate.gameObject(), "newAvatar", {30, 0, kPanelWidth - 60, 220}, kTitleSize).bold =
-      true;
+  Image& plate =
+      kit.Panel(panel, {0, 0, kPanelWidth, 220}, Role::card, kit.theme().radius.panel, "Title");
+  kit.LocalizedLabel(plate.gameObject(), {30, 0, kPanelWidth - 60, 220}, "newAvatar",
+                     Style::title);
 
-  RectTransform& parent = Box("Circle parent", panel, {centre.x, centre.y, side, side});
-  parent.pivot = {0.5f, 0.5f};
-  RectTransform& circle = RectTransform::Create("Circle", &parent.gameObject());
+  RectTransform& parent = kit.Box(panel, {centre.x - side / 2, centre.y - side / 2, side, side},
+                                  Anchor::topLeft, "Circle parent");
+  Kit::Pivot(parent, {0.5f, 0.5f});
+  Image& disc = kit.Disc(parent.gameObject(), {0, 0, side, side}, Role::card, "Circle");
+  RectTransform& circle = disc.rectTransform();
   circle.Stretch();
-  Image& disc = circle.gameObject().AddComponent<Image>();
-  disc.color = kCard;
-  disc.SetCircle();
   disc.borderWidth = 14;
-  disc.borderColor = kGold;
-  disc.raycastTarget = false;
+  disc.borderColor = kit.theme().colour(Role::gold);
   RectTransform& skinRect = RectTransform::Create("Avatar", &circle.gameObject());
   skinRect.Stretch(70, 70, 70, 70);
   Image& skin = skinRect.gameObject().AddComponent<Image>();
@@ -455,7 +379,7 @@ PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
   RectTransform& hiddenRect = RectTransform::Create("Cover", &circle.gameObject());
   hiddenRect.Stretch(14, 14, 14, 14);
   Image& hidden = hiddenRect.gameObject().AddComponent<Image>();
-  hidden.color = kHiddenAvatar;
+  hidden.color = kit.theme().colour(Role::quiet);
   hidden.SetCircle();
   hidden.SetRadial();
   hidden.raycastTarget = false;
@@ -479,25 +403,26 @@ PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas) {
 
 PopUpNameInput& BuildNameInputPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 720, fieldTop = 250, fieldHeight = 160;
-  Frame f = MakeFrame(canvas, "Name", height);
-  PopUpNameInput& popUp = Attach<PopUpNameInput>(f);
-  GameObject& panel = f.panel->gameObject();
-  Localized(panel, "nameTitle", {kMargin, 40, kInner, 180}, kTitleSize).bold = true;
+  const float fieldTop = 250, fieldHeight = 160;
+  auto [f, popUp, panel] = Open<PopUpNameInput>(canvas, "Name", 720);
+  Title(panel, "nameTitle", 40, 180);
 
-  Image& box = Panel("Name field", panel, {kMargin, fieldTop, kInner, fieldHeight}, kCard, 28);
+  Image& box = kit.Panel(panel, {kMargin, fieldTop, kInner, fieldHeight}, Role::card, 28,
+                         "Name field");
   box.raycastTarget = true;
-  box.borderWidth = 6;
-  box.borderColor = kBlue;
+  box.borderWidth = kit.theme().outlineWidth;
+  box.borderColor = kit.theme().colour(Role::accent);
   InputField& field = box.gameObject().AddComponent<InputField>();
   RectTransform& area = RectTransform::Create("Text area", &box.gameObject());
   area.Stretch(34, 0, 34, 0);
   area.gameObject().AddComponent<RectMask>();  // a long name scrolls inside the border
-  const Rect inside{0, 0, kInner - 68, fieldHeight};
-  Text& hint =
-      Localized(area.gameObject(), "namePlaceholder", inside, 56, kSoftInk, Text::Align::Left);
-  Text& text = Label(area.gameObject(), inside, 60, kInk, Text::Align::Left);
-  text.richText = false;
+  const Area inside{0, 0, kInner - 68, fieldHeight};
+  Text& hint = kit.LocalizedLabel(area.gameObject(), inside, "namePlaceholder", Style::heading,
+                                  Role::quiet, Align::Left);
+  hint.bold = false;
+  Text& text = kit.Label(area.gameObject(), inside, Style::heading, Role::ink, Align::Left);
+  text.fontSize = 60;
+  text.bold = false;
   field.textComponent = &text;
   field.placeholder = &hint;
   field.characterLimit = kNameLimit;
@@ -506,11 +431,11 @@ PopUpNameInput& BuildNameInputPopUp(GameObject& canvas) {
 
   Ref<PopUpNameInput> ref(&popUp);
   const float y = fieldTop + fieldHeight + 60, w = (kInner - kGap) / 2;
-  HideOnClick(MakeButton(panel, "cancel", {kMargin, y, w, kButtonHeight}, Look::secondary), popUp);
+  HideOnClick(kit.Button(panel, {kMargin, y, w, kButtonHeight}, "cancel", Look::secondary), popUp);
   auto confirm = [ref] {
     if (PopUpNameInput* p = ref.get()) p->Confirm();
   };
-  MakeButton(panel, "save", {kMargin + w + kGap, y, w, kButtonHeight}).onClick.AddListener(confirm);
+  kit.Button(panel, {kMargin + w + kGap, y, w, kButtonHeight}, "save").onClick.AddListener(confirm);
   field.onSubmit.AddListener([confirm](const std::string&) { confirm(); });
   f.root->SetActive(false);
   return popUp;
@@ -518,39 +443,31 @@ PopUpNameInput& BuildNameInputPopUp(GameObject& canvas) {
 
 PopUpCoinsForRewarded& BuildCoinsForRewardedPopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 990;
-  Frame f = MakeFrame(canvas, "Coins for a video", height);
-  PopUpCoinsForRewarded& popUp = Attach<PopUpCoinsForRewarded>(f);
-  GameObject& panel = f.panel->gameObject();
-  Localized(panel, "freeCoins", {kMargin, 50, kInner, 110}, kTitleSize).bold = true;
-  IconIn(panel, Icon::Coin, {kPanelWidth / 2 - 90, 180, 180, 180}, kGold);
-  Localized(panel, "coinsForAdText", {kMargin, 380, kInner, 190}, kBodySize, kSoftInk);
+  auto [f, popUp, panel] = Open<PopUpCoinsForRewarded>(canvas, "Coins for a video", 990);
+  Title(panel, "freeCoins", 50, 110);
+  kit.IconImage(panel, Icon::Coin, {kPanelWidth / 2 - 90, 180, 180, 180}, Role::gold);
+  kit.LocalizedLabel(panel, {kMargin, 380, kInner, 190}, "coinsForAdText", Style::body,
+                     Role::quiet);
   Ref<PopUpCoinsForRewarded> ref(&popUp);
   const float y = 600;
-  MakeButton(panel, "watchVideo", {kMargin, y, kInner, kButtonHeight}).onClick.AddListener([ref] {
+  WideButton(panel, "watchVideo", y).onClick.AddListener([ref] {
     if (PopUpCoinsForRewarded* p = ref.get()) p->GetCoinsRewarded();
   });
-  HideOnClick(MakeButton(panel, "close", {kMargin, y + kButtonHeight + kGap, kInner, kButtonHeight},
-                         Look::secondary),
-              popUp);
+  HideOnClick(WideButton(panel, "close", y + kButtonHeight + kGap, Look::secondary), popUp);
   f.root->SetActive(false);
   return popUp;
 }
 
 PopUpUpdate& BuildUpdatePopUp(GameObject& canvas) {
   Construction build;  // the components wake once their fields are set
-  const float height = 920;
-  Frame f = MakeFrame(canvas, "Update", height);
-  PopUpUpdate& popUp = Attach<PopUpUpdate>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpUpdate>(canvas, "Update", 920);
   // Two lines for the title: "Une nouvelle version est disponible !" does not fit one.
   const float y = Heading(panel, "updateTitle", "updateText", 190, 190) + 20;
   Ref<PopUpUpdate> ref(&popUp);
-  MakeButton(panel, "update", {kMargin, y, kInner, kButtonHeight}).onClick.AddListener([ref] {
+  WideButton(panel, "update", y).onClick.AddListener([ref] {
     if (PopUpUpdate* p = ref.get()) p->UpdateApp();
   });
-  MakeButton(panel, "later", {kMargin, y + kButtonHeight + kGap, kInner, kButtonHeight},
-             Look::secondary)
+  WideButton(panel, "later", y + kButtonHeight + kGap, Look::secondary)
       .onClick.AddListener([ref] {
         if (PopUpUpdate* p = ref.get()) p->Close();
       });
@@ -567,25 +484,19 @@ PopUpLeaveMatch& BuildLeaveMatchPopUp() {
 
   GameObject& root = *GameObject::Create(kRootName);
   GameObject& canvas = BuildPopUpCanvas(root, kLeaveCanvasOrder);
-  const float height = 810;
-  Frame f = MakeFrame(canvas, "Leave prompt", height);
-  PopUpLeaveMatch& popUp = Attach<PopUpLeaveMatch>(f);
-  GameObject& panel = f.panel->gameObject();
+  auto [f, popUp, panel] = Open<PopUpLeaveMatch>(canvas, "Leave prompt", 810);
   const float y = Heading(panel, "leaveTitle", "leaveText", 110, 190) + 20;
   // Staying is the first choice; leaving is red and below it.
-  HideOnClick(MakeButton(panel, "stay", {kMargin, y, kInner, kButtonHeight}), popUp);
+  HideOnClick(WideButton(panel, "stay", y), popUp);
   Ref<PopUpLeaveMatch> ref(&popUp);
-  MakeButton(panel, "leave", {kMargin, y + kButtonHeight + kGap, kInner, kButtonHeight},
-             Look::danger)
+  WideButton(panel, "leave", y + kButtonHeight + kGap, Look::danger)
       .onClick.AddListener([ref] {
         if (PopUpLeaveMatch* p = ref.get()) p->Leave();
       });
 
   // The cover, over the prompt: drawn after it.
-  RectTransform& cover = RectTransform::Create("Cover", &canvas);
-  cover.Stretch();
-  Image& coverImage = cover.gameObject().AddComponent<Image>();
-  coverImage.color = kCover;
+  Image& cover = kit.Panel(canvas, {0, 0, 1080, 1920}, Role::ink, 0, "Cover");
+  cover.raycastTarget = true;
   CanvasGroup& fade = cover.gameObject().AddComponent<CanvasGroup>();
   fade.SetVisible(false);
   popUp._fade = &fade;

@@ -1,5 +1,5 @@
 // Index:
-//   [SECTION] Look            colours (contrast against their ground noted) and small builders
+//   [SECTION] Look            the kit, and the avatar every screen here shows
 //   [SECTION] End of turn     the band with its rows, the two fades
 //   [SECTION] Banner
 //   [SECTION] Celebration
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/fit_line.h"
-#include "app/scenes/scene_kit.h"
+#include "app/kit/kit.h"
+#include "app/kit/surface.h"
 #include "match/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/render/particle_system.h"
@@ -42,71 +42,8 @@ namespace {
 // [SECTION] Look
 // -----------------------------------------------------------------------------------
 
-constexpr Color kGround = Color::Hex(0xF3EFE6);
-constexpr Color kInk = Color::Hex(0x1F2430);    // on white 15.5:1, on kGround 13.5:1
-constexpr Color kMuted = Color::Hex(0x4A5468);  // on white 7.6:1
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kCardLine = Color::Hex(0xB7C2D6);
-constexpr Color kWin = Color::Hex(0x2E7D4F);     // white text on it 5.1:1
-constexpr Color kFail = Color::Hex(0x4A5468);    // white text on it 7.6:1
-constexpr Color kBlue = Color::Hex(0x2B5FAA);    // white text on it 6.3:1
-constexpr Color kPoints = Color::Hex(0x1F6B3F);  // on kPointsChip 6.1:1, on white 6.6:1
-constexpr Color kPointsChip = Color::Hex(0xE3F1E8);
-constexpr Color kCross = Color::Hex(0xB3261E);
-constexpr Color kGold = Color::Hex(0xF5C542);    // ink on it 9.6:1
-constexpr Color kSilver = Color::Hex(0xD5DBE5);  // ink on it 11.2:1
-constexpr Color kBronze = Color::Hex(0xE6B98F);  // ink on it 8.7:1
-constexpr Color kCoin = Color::Hex(0xE0A800);
-constexpr Color kCoinInk = Color::Hex(0x7A4F00);  // on white 7.5:1
-constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
-constexpr Color kDim = Color(0.12f, 0.14f, 0.19f, 0.6f);
-
-constexpr float kButtonHeight = 150;
-
-Image& Card(const std::string& name, GameObject& parent, Rect r, float radius = 36) {
-  Image& card = Panel(name, parent, r, kCard, radius);
-  card.borderWidth = 4;
-  card.borderColor = kCardLine;
-  return card;
-}
-
-// Plain text: names are shown exactly as typed.
-Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bold = false,
-            Text::Align align = Text::Align::Center) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.wrap = false;
-  t.richText = false;
-  t.raycastTarget = false;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  return t;
-}
-
-Text& FitLabel(GameObject& parent, Rect r, float size) {
-  Text& t = Label(parent, r, size, kInk, true, Text::Align::Left);
-  t.gameObject().AddComponent<FitLine>().minSize = 48;
-  return t;
-}
-
-Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color color = kInk,
-                bool bold = false, Text::Align align = Text::Align::Center) {
-  Text& t = Label(parent, r, size, color, bold, align);
-  t.richText = true;
-  t.wrap = true;
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
-
-// A round badge with a white icon: the icon's shape says what the colour says.
-GameObject& Badge(GameObject& parent, Icon icon, Rect r, Color face) {
-  Image& disc = Panel(Icons::Name(icon), parent, r, face);
-  disc.SetCircle();
-  const float inset = r.w * 0.2f;
-  IconImage(disc.gameObject(), icon, {inset, inset, r.w - 2 * inset, r.h - 2 * inset});
-  return disc.gameObject();
-}
+const Kit kit;
+constexpr float kCanvasHeight = 1920;
 
 struct Avatar {
   Image* picture = nullptr;
@@ -114,34 +51,41 @@ struct Avatar {
 };
 
 // A light disc with the avatar picture inside and the frame ring around it.
-Avatar BuildAvatar(GameObject& parent, Rect r) {
-  Image& disc = Panel("Avatar", parent, r, kAvatarDisc);
-  disc.SetCircle();
+Avatar BuildAvatar(GameObject& parent, Area r) {
+  Image& disc = kit.Disc(parent, r, Role::accentSoft, "Avatar");
   const float inset = r.w * 0.14f, ring = r.w * 0.08f;
   Avatar avatar;
-  avatar.picture = &Panel("Picture", disc.gameObject(),
-                          {inset, inset, r.w - 2 * inset, r.h - 2 * inset}, Color::white());
+  avatar.picture = &kit.Panel(disc.gameObject(), {inset, inset, r.w - 2 * inset, r.h - 2 * inset},
+                              Role::card, 0, "Picture");
   avatar.picture->preserveAspect = true;
-  avatar.frame = &Panel("Frame", disc.gameObject(), {-ring, -ring, r.w + 2 * ring, r.h + 2 * ring},
-                        Color::white());
+  avatar.frame = &kit.Panel(disc.gameObject(), {-ring, -ring, r.w + 2 * ring, r.h + 2 * ring},
+                            Role::card, 0, "Frame");
   avatar.frame->SetEnabled(false);
   return avatar;
 }
 
-CanvasGroup& Group(const std::string& name, GameObject& parent, Rect r) {
-  CanvasGroup& group = Box(name, parent, r).gameObject().AddComponent<CanvasGroup>();
-  group.SetVisible(false);
-  return group;
+// A round badge with a white icon: the icon's shape says what the colour says.
+GameObject& Badge(GameObject& parent, Icon icon, Area r, Role face) {
+  Image& disc = kit.Disc(parent, r, face, Icons::Name(icon));
+  const float inset = r.w * 0.2f;
+  kit.IconImage(disc.gameObject(), icon, {inset, inset, r.w - 2 * inset, r.h - 2 * inset},
+                Role::onAccent);
+  return disc.gameObject();
 }
 
-Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
-  Image& face = Box("Button", parent, r).gameObject().AddComponent<Image>();
-  face.color = kBlue;
-  face.cornerRadius = 32;
-  const float side = r.h - 60;
-  Localized(face.gameObject(), {40, 0, r.w - side - 100, r.h}, code, 56, Color::white(), true);
-  IconImage(face.gameObject(), icon, {r.w - side - 40, 30, side, side});
-  return face.gameObject().AddComponent<Button>();
+// The card of a moment to celebrate: rounder, with a gold edge.
+Image& GoldCard(GameObject& parent, Area area) {
+  Image& card = kit.Card(parent, area);
+  card.cornerRadius = 48;
+  card.borderWidth = 8;
+  card.borderColor = kit.theme().colour(Role::medalGold);
+  return card;
+}
+
+// A label in a style, at a size of that style's scale chosen for this screen.
+Text& Sized(Text& t, float size) {
+  t.fontSize = size;
+  return t;
 }
 
 // Plays its effect from the start each time the group above it comes into view. Canvas particles
@@ -177,19 +121,20 @@ class PlayWhenShown : public Component {
 constexpr float kRowGap = 14;
 constexpr float kMaxRowHeight = 170;
 
-GameObject& ResultMark(GameObject& panel, Rect header, Icon icon, const char* code) {
-  GameObject& mark = Box(code, panel, header).gameObject();
+// On the band, so its white words read against the band's colour.
+GameObject& ResultMark(GameObject& band, Area header, Icon icon, const char* code) {
+  GameObject& mark = kit.Box(band, {0, 0, header.w, header.h}, Anchor::topLeft, code).gameObject();
   const float side = header.h - 50;
-  IconImage(mark, icon, {40, 25, side, side});
-  Localized(mark, {side + 70, 0, header.w - side - 110, header.h}, code, 60, Color::white(), true,
-            Text::Align::Left);
+  kit.IconImage(mark, icon, {40, 25, side, side}, Role::onAccent);
+  Sized(kit.LocalizedLabel(mark, {side + 70, 0, header.w - side - 110, header.h}, code,
+                           Style::title, Role::onAccent, Align::Left),
+        60);
   mark.SetActive(false);
   return mark;
 }
 
-EndRoundPlayer& BuildRow(GameObject& panel, int index, Rect r) {
-  Image& card = Panel("Row " + std::to_string(index), panel, r, Color::Hex(0xF6F7FA), 28);
-  GameObject& o = card.gameObject();
+EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
+  GameObject& o = kit.Panel(panel, r, Role::row, 28, "Row " + std::to_string(index)).gameObject();
   auto& row = o.AddComponent<EndRoundPlayer>();
   const float h = r.h, d = std::min(130.0f, h - 24), half = h / 2;
   const Avatar avatar = BuildAvatar(o, {24, (h - d) / 2, d, d});
@@ -197,72 +142,81 @@ EndRoundPlayer& BuildRow(GameObject& panel, int index, Rect r) {
   row.Frame = avatar.frame;
   // Name on the upper line; the mark and the turn's points under it; the score at the right.
   const float left = d + 48, scoreWidth = 190;
-  row._name = &FitLabel(o, {left, half - 4, r.w - left - scoreWidth - 20, half}, 56);
+  row._name = &kit.Label(o, {left, 4, r.w - left - scoreWidth - 20, half}, Style::heading,
+                         Role::ink, Align::Left);
 
   const float m = std::min(80.0f, half - 6);
-  const Rect markBox{left, (half - m) / 2 + 2, m, m};
-  row.right = &Badge(o, Icon::Tick, markBox, kWin);
-  row.wrong = &Badge(o, Icon::Cross, markBox, kCross);
-  row.pencil = &Badge(o, Icon::Pencil, markBox, kBlue);
+  const Area markBox{left, half + (half - m) / 2 - 2, m, m};
+  row.right = &Badge(o, Icon::Tick, markBox, Role::good);
+  row.wrong = &Badge(o, Icon::Cross, markBox, Role::bad);
+  row.pencil = &Badge(o, Icon::Pencil, markBox, Role::accent);
   for (GameObject* mark : {row.right.get(), row.wrong.get(), row.pencil.get()})
     mark->SetActive(false);
 
   // The chip draws the eye to the new points; it fades as they start to move into the score.
-  const Rect chipBox{left + m + 20, (half - 72) / 2 + 2, 150, 72};
-  CanvasGroup& chip = Box("Points chip", o, chipBox).gameObject().AddComponent<CanvasGroup>();
+  const Area chipBox{left + m + 20, half + (half - 72) / 2 - 2, 150, 72};
+  CanvasGroup& chip =
+      kit.Box(o, chipBox, Anchor::topLeft, "Points chip").gameObject().AddComponent<CanvasGroup>();
   chip.alpha = 0;
-  Panel("Chip", chip.gameObject(), {0, 0, chipBox.w, chipBox.h}, kPointsChip, 36);
+  kit.Panel(chip.gameObject(), {0, 0, chipBox.w, chipBox.h}, Role::goodSoft, 36, "Chip");
   row._scoreCanvas = &chip;
-  row._pointsText = &Label(o, chipBox, 52, kPoints, true);
-  row._score =
-      &Label(o, {r.w - scoreWidth - 24, 0, scoreWidth, h}, 72, kInk, true, Text::Align::Right);
+  // Ink, not green: the count runs on after the chip has faded, on the row's own fill.
+  row._pointsText = &kit.Label(o, chipBox, Style::body);
+  row._pointsText->bold = true;
+  row._score = &Sized(kit.Label(o, {r.w - scoreWidth - 24, 0, scoreWidth, h}, Style::display,
+                                Role::ink, Align::Right),
+                      72);
   return row;
 }
 
 }  // namespace
 
-EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Rect area) {
-  RectTransform& root = Box("End of turn", parent, area);
-  GameObject& screenObject = Box("Screen", root.gameObject(), {0, 0, area.w, area.h}).gameObject();
+EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
+  RectTransform& root = kit.Box(parent, area, Anchor::topLeft, "End of turn");
+  GameObject& screenObject = kit.Fill(root.gameObject(), 0, "Screen").gameObject();
   // The back fade sits inside the screen, so it also keeps touches off the controls beneath.
-  Image& back = Panel("Back fade", screenObject, {0, 0, area.w, area.h}, kGround.WithAlpha(0));
+  Image& back = kit.Panel(screenObject, {0, 0, area.w, area.h}, Role::paper, 0, "Back fade");
+  back.color = back.color.WithAlpha(0);
   back.raycastTarget = true;
 
-  CanvasGroup& group = Group("Panel", screenObject, {0, 0, area.w, area.h});
+  CanvasGroup& group = kit.Group(screenObject, false, "Panel");
   group.interactable = group.blocksRaycasts = false;
   GameObject& panel = group.gameObject();
   auto& screen = panel.AddComponent<EndRoundScreen>();
   screen._group = &group;
   screen._backFade = &back;
-  screen.winColor = kWin;
-  screen.failColor = kFail;
+  screen.winColor = kit.theme().colour(Role::good);
+  screen.failColor = kit.theme().colour(Role::quiet);
 
-  const Rect card{30, 24, area.w - 60, area.h - 48};
-  Card("Card", panel, card, 40);
-  const Rect header{card.x, card.y + card.h - 160, card.w, 160};
-  Image& band = Panel("Result", panel, header, kWin, 40);
+  const Area card{30, 24, area.w - 60, area.h - 48};
+  kit.Card(panel, card).cornerRadius = 40;
+  const Area header{card.x, card.y, card.w, 160};
+  Image& band = kit.Panel(panel, header, Role::good, 40, "Result");
   screen.Background = &band;
-  screen._winDraw = &ResultMark(panel, header, Icon::Tick, "winDraw");
-  screen._winGuess = &ResultMark(panel, header, Icon::Tick, "winGuess");
-  screen._failGuess = &ResultMark(panel, header, Icon::Cross, "failGuess");
-  screen._failDraw = &ResultMark(panel, header, Icon::Cross, "failDraw");
+  GameObject& b = band.gameObject();
+  screen._winDraw = &ResultMark(b, header, Icon::Tick, "winDraw");
+  screen._winGuess = &ResultMark(b, header, Icon::Tick, "winGuess");
+  screen._failGuess = &ResultMark(b, header, Icon::Cross, "failGuess");
+  screen._failDraw = &ResultMark(b, header, Icon::Cross, "failDraw");
 
-  const Rect leftLine{card.x + 30, header.y - 76, card.w - 60, 64};
-  screen._playerLeft = &Localized(panel, leftLine, "playerLeft", 48, kMuted, true).gameObject();
+  const Area leftLine{card.x + 30, header.y + header.h + 12, card.w - 60, 64};
+  Text& left = kit.LocalizedLabel(panel, leftLine, "playerLeft", Style::body, Role::quiet);
+  left.bold = true;
+  screen._playerLeft = &left.gameObject();
   screen._playerLeft->SetActive(false);
 
-  const float top = leftLine.y - 10, bottom = card.y + 24;
+  const float top = leftLine.y + leftLine.h + 10, bottom = card.y + card.h - 24;
   const float rowHeight =
-      std::min(kMaxRowHeight, (top - bottom - kRowGap * (rows - 1)) / std::max(rows, 1));
+      std::min(kMaxRowHeight, (bottom - top - kRowGap * (rows - 1)) / std::max(rows, 1));
   for (int i = 0; i < rows; ++i) {
-    const float y = top - (i + 1) * rowHeight - i * kRowGap;
+    const float y = top + i * (rowHeight + kRowGap);
     screen._endRoundPlayers.push_back(
         &BuildRow(panel, i, {card.x + 24, y, card.w - 48, rowHeight}));
   }
 
   // The front fade lies over the screen and outside it: it must outlive the screen's hiding.
-  Image& front =
-      Panel("Front fade", root.gameObject(), {0, 0, area.w, area.h}, kGround.WithAlpha(0));
+  Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
+  front.color = front.color.WithAlpha(0);
   screen._frontFade = &front;
   screenObject.SetActive(false);
   return screen;
@@ -276,18 +230,19 @@ Notification& BuildNotification(GameObject& parent) {
   constexpr float kHeight = 140;
   rect.Place({0.5f, 1}, {0, kHeight + 20}, {1000, kHeight});
   Image& bar = rect.gameObject().AddComponent<Image>();
-  bar.color = kBlue;
+  bar.color = kit.theme().colour(Role::accent);
   bar.cornerRadius = 36;
   bar.raycastTarget = false;
+  rect.gameObject().AddComponent<Surface>().fill = Role::accent;
   auto& banner = rect.gameObject().AddComponent<Notification>();
   banner._rect = &rect;
   banner._notificationBar = &bar;
   banner._notificationText =
-      &Label(rect.gameObject(), {30, 0, 940, kHeight}, 56, Color::white(), true);
+      &kit.Label(rect.gameObject(), {30, 0, 940, kHeight}, Style::heading, Role::onAccent);
   banner._showPosY = -40;
   banner._hiddenPosY = kHeight + 20;
-  banner._drawColor = kBlue;
-  banner._hitColor = kWin;
+  banner._drawColor = kit.theme().colour(Role::accent);
+  banner._hitColor = kit.theme().colour(Role::good);
   return banner;
 }
 
@@ -295,28 +250,28 @@ Notification& BuildNotification(GameObject& parent) {
 // ----------------------------------------------------------------------------
 
 Celebrator& BuildCelebrator(GameObject& parent) {
-  RectTransform& root = Box("Celebration", parent, {0, 0, 1080, 1920});
-  GameObject& o = root.gameObject();
-  Panel("Ground", o, {0, 0, 1080, 1920}, kGround).raycastTarget = true;
-  Image& card = Card("Card", o, {90, 760, 900, 1000}, 48);
-  card.borderWidth = 8;
-  card.borderColor = kGold;
-  GameObject& c = card.gameObject();
+  GameObject& o = kit.Fill(parent, 0, "Celebration").gameObject();
+  kit.Panel(o, {0, 0, 1080, kCanvasHeight}, Role::paper, 0, "Ground").raycastTarget = true;
+  // Low enough that a quest notice, which hangs from the top edge, never hides the winner's name.
+  GameObject& c = GoldCard(o, {90, 580, 900, 1000}).gameObject();
   // Stars, then the words, then the winner's avatar: the words stay above the confetti's path.
-  IconImage(c, Icon::Star, {390, 860, 120, 120}, kGold);
-  IconImage(c, Icon::Star, {260, 870, 90, 90}, kGold);
-  IconImage(c, Icon::Star, {550, 870, 90, 90}, kGold);
+  kit.IconImage(c, Icon::Star, {390, 20, 120, 120}, Role::medalGold);
+  kit.IconImage(c, Icon::Star, {260, 40, 90, 90}, Role::medalGold);
+  kit.IconImage(c, Icon::Star, {550, 40, 90, 90}, Role::medalGold);
 
   auto& celebrator = o.AddComponent<Celebrator>();
-  celebrator._WinnerText = &Label(c, {40, 720, 820, 120}, 84, kInk, true);
-  Text& message = Localized(c, {40, 540, 820, 170}, "winner", 64, kInk, true);
+  // A name shrinks to the display floor before it is cut.
+  celebrator._WinnerText = &Sized(kit.Label(c, {40, 160, 820, 120}, Style::display), 84);
+  Text& message = Sized(kit.LocalizedLabel(c, {40, 290, 820, 170}, "winner", Style::title), 64);
+  message.wrap = true;
   celebrator._WinMessage = message.GetComponent<SetText>();
-  const Avatar avatar = BuildAvatar(c, {270, 120, 360, 360});
+  const Avatar avatar = BuildAvatar(c, {270, 520, 360, 360});
   celebrator._Avatar = avatar.picture;
   celebrator._Frame = avatar.frame;
   celebrator._celebrations = CatalogueReader::LoadCelebrations();
-  // Born under the card, so bursts and rockets open around it more than over it.
-  celebrator._effectOrigin = {540, 330};
+  // Born under the card (canvas units from the lower left), so bursts and rockets open around
+  // it more than over it.
+  celebrator._effectOrigin = {540, 290};
   celebrator._effectUnit = 150;
   celebrator._effectScale = 170;
   o.SetActive(false);
@@ -328,38 +283,48 @@ Celebrator& BuildCelebrator(GameObject& parent) {
 
 namespace {
 
-constexpr Color kPlaceColors[] = {kGold, kSilver, kBronze};
+constexpr Role kPlaceRoles[] = {Role::medalGold, Role::medalSilver, Role::medalBronze};
 
-ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
-  Image& row = Panel("Place " + std::to_string(index + 1), list, r, Color::Hex(0xF6F7FA), 30);
-  GameObject& o = row.gameObject();
+ResultPosition& BuildPlace(GameObject& list, int index, Area r) {
+  GameObject& o =
+      kit.Panel(list, r, Role::row, 30, "Place " + std::to_string(index + 1)).gameObject();
   auto& place = o.AddComponent<ResultPosition>();
   const float h = r.h;
-  Image& number = Panel("Number", o, {20, (h - 100) / 2, 100, 100},
-                        index < 3 ? kPlaceColors[index] : kCardLine);
-  number.SetCircle();
-  Label(number.gameObject(), {0, 0, 100, 100}, 60, kInk, true).SetText(std::to_string(index + 1));
+  Image& number = kit.Disc(o, {20, (h - 100) / 2, 100, 100},
+                           index < 3 ? kPlaceRoles[index] : Role::line, "Number");
+  Sized(kit.Label(number.gameObject(), {0, 0, 100, 100}, Style::title), 60)
+      .SetText(std::to_string(index + 1));
 
   const float d = std::min(130.0f, h - 30);
   const Avatar avatar = BuildAvatar(o, {140, (h - d) / 2, d, d});
   place._skin = avatar.picture;
-  // The score needs about 150 units; the name takes the rest, shrinking for a long guest name.
+  // The score needs about 150 units; the name takes the rest, shrinking for a long guest name
+  // down to a seat name's size.
   const float left = 140 + d + 26, right = 170;
-  place._name = &FitLabel(o, {left, 0, r.w - left - right - 30, h}, 56);
-  place._name->GetComponent<FitLine>()->minSize = 36;
+  Text& name =
+      kit.Label(o, {left, 0, r.w - left - right - 30, h}, Style::caption, Role::ink, Align::Left);
+  name.fontSize = 56;
+  name.minFontSize = 40;
+  name.bold = true;
+  place._name = &name;
   place._prize = index < static_cast<int>(std::size(kPlacePrizes)) ? kPlacePrizes[index] : 0;
   // The score at the right, and under it what the place pays: a coin and the amount.
   const bool pays = place._prize > 0;
-  const float scoreY = pays ? h * 0.42f : 0;
-  place._score =
-      &Label(o, {r.w - right - 20, scoreY, right, h - scoreY}, 72, kInk, true, Text::Align::Right);
+  const float scoreHeight = pays ? h * 0.58f : h;
+  place._score = &Sized(kit.Label(o, {r.w - right - 20, 0, right, scoreHeight}, Style::display,
+                                  Role::ink, Align::Right),
+                        72);
   if (pays) {
-    GameObject& badge = Box("Prize badge", o, {0, 0, r.w, h}).gameObject();
-    const float y = h * 0.08f, side = 56, x = r.w - 200;
-    IconImage(badge, Icon::Coin, {x, y, side, side}, kCoin);
-    Label(badge, {x + side + 8, y - 8, 110, side + 16}, 48, kCoinInk, true, Text::Align::Left)
-        .SetText("+" + std::to_string(place._prize));
-    badge.SetActive(false);  // shown on the local player's row only
+    // Shown on the local player's row only: only the local player is paid.
+    GameObject& badge = kit.Fill(o, 0, "Prize badge").gameObject();
+    const float side = 56, x = r.w - 200, y = h - h * 0.08f - side;
+    kit.IconImage(badge, Icon::Coin, {x, y, side, side}, Role::gold);
+    Text& amount = Sized(kit.Label(badge, {x + side + 8, y - 8, 110, side + 16}, Style::caption,
+                                   Role::goldInk, Align::Left),
+                         48);
+    amount.bold = true;
+    amount.SetText("+" + std::to_string(place._prize));
+    badge.SetActive(false);
     place._prizeBadge = &badge;
   }
   return place;
@@ -368,40 +333,45 @@ ResultPosition& BuildPlace(GameObject& list, int index, Rect r) {
 }  // namespace
 
 RankingScreen BuildRanking(GameObject& parent, int places) {
-  RectTransform& root = Box("Ranking", parent, {0, 0, 1080, 1920});
-  auto& manager = root.gameObject().AddComponent<ResultManager>();
-  CanvasGroup& group = Group("End screen", root.gameObject(), {0, 0, 1080, 1920});
+  GameObject& root = kit.Fill(parent, 0, "Ranking").gameObject();
+  auto& manager = root.AddComponent<ResultManager>();
+  CanvasGroup& group = kit.Group(root, false, "End screen");
   GameObject& screen = group.gameObject();
   manager._endScreen = &group;
-  Panel("Ground", screen, {0, 0, 1080, 1920}, kGround).raycastTarget = true;
+  kit.Panel(screen, {0, 0, 1080, kCanvasHeight}, Role::paper, 0, "Ground").raycastTarget = true;
 
   // The coins at the top right, kept up to date when a prize or a reward is counted in.
-  Image& wallet = Card("Coins", screen, {700, 1740, 340, 130}, 65);
-  IconImage(wallet.gameObject(), Icon::Coin, {24, 25, 80, 80}, kCoin);
-  Text& coins = Label(wallet.gameObject(), {110, 0, 210, 130}, 64, kInk, true, Text::Align::Left);
+  Image& wallet = kit.Card(screen, {700, 50, 340, 130}, "Coins");
+  wallet.cornerRadius = 65;
+  kit.IconImage(wallet.gameObject(), Icon::Coin, {24, 25, 80, 80}, Role::gold);
+  Text& coins = Sized(
+      kit.Label(wallet.gameObject(), {110, 0, 210, 130}, Style::display, Role::ink, Align::Left),
+      64);
   wallet.gameObject().AddComponent<CoinsUpdater>()._coinsText = &coins;
   manager._coins = {&coins};
 
-  Localized(screen, {40, 1560, 1000, 140}, "ranking", 80, kInk, true);
+  Sized(kit.LocalizedLabel(screen, {40, 220, 1000, 140}, "ranking", Style::title), 80);
   // The card holds the places and grows down from under the title, up to the button's space.
-  constexpr float kCardTop = 1530, kCardBottom = 420, kPad = 30, kGap = 20, kMaxPlace = 200;
+  constexpr float kCardTop = 390, kCardBottom = 1500, kPad = 30, kGap = 20, kMaxPlace = 200;
   const int n = std::max(places, 1);
-  const float fit = (kCardTop - kCardBottom - 2 * kPad - kGap * (n - 1)) / n;
+  const float fit = (kCardBottom - kCardTop - 2 * kPad - kGap * (n - 1)) / n;
   const float rowHeight = std::min(kMaxPlace, fit);
   const float cardHeight = 2 * kPad + n * rowHeight + kGap * (n - 1);
-  Image& card = Card("Card", screen, {30, kCardTop - cardHeight, 1020, cardHeight}, 40);
+  Image& card = kit.Card(screen, {30, kCardTop, 1020, cardHeight});
+  card.cornerRadius = 40;
   for (int i = 0; i < places; ++i) {
-    const float y = cardHeight - kPad - (i + 1) * rowHeight - i * kGap;
+    const float y = kPad + i * (rowHeight + kGap);
     manager._resultPositions.push_back(&BuildPlace(card.gameObject(), i, {24, y, 972, rowHeight}));
   }
 
-  const float buttonY = std::max(200.0f, kCardTop - cardHeight - 100 - kButtonHeight);
-  Button& next =
-      BigButton(screen, {190, buttonY, 700, kButtonHeight}, Icon::ArrowRight, "continue");
+  const float h = kit.theme().buttonHeight;
+  const float buttonY = std::min(kCanvasHeight - 200 - h, kCardTop + cardHeight + 100);
+  Button& next = kit.Button(screen, {190, buttonY, 700, h}, Icon::ArrowRight, "continue",
+                            Look::primary, Layout::row, [] {
+                              if (GameManager* director = GameManager::instance)
+                                director->ContinueEndMatch();
+                            });
   next.interactable = false;  // until the prize is decided
-  next.onClick.AddListener([] {
-    if (GameManager* director = GameManager::instance) director->ContinueEndMatch();
-  });
   manager._continueButton = &next;
   screen.SetActive(false);
   return {&manager, &group};
@@ -411,22 +381,24 @@ RankingScreen BuildRanking(GameObject& parent, int places) {
 // ---------------------------------------------------------------------------
 
 PrizeScreen& BuildPrizeScreen(GameObject& parent, PopUpsManager* popUps) {
-  CanvasGroup& group = Group("Prize", parent, {0, 0, 1080, 1920});
+  CanvasGroup& group = kit.Group(parent, false, "Prize");
   GameObject& o = group.gameObject();
-  Panel("Dim", o, {0, 0, 1080, 1920}, kDim).raycastTarget = true;
-  Image& card = Card("Card", o, {110, 560, 860, 820}, 48);
-  card.borderWidth = 8;
-  card.borderColor = kGold;
-  GameObject& c = card.gameObject();
-  Localized(c, {40, 660, 780, 120}, "prize", 72, kInk, true);
+  kit.Panel(o, {0, 0, 1080, kCanvasHeight}, Role::shade, 0, "Dim").raycastTarget = true;
+  GameObject& c = GoldCard(o, {110, 540, 860, 820}).gameObject();
+  Sized(kit.LocalizedLabel(c, {40, 40, 780, 120}, "prize", Style::title), 72);
 
-  IconImage(c, Icon::Coin, {190, 440, 190, 190}, kCoin);
-  Text& prize = Label(c, {400, 440, 300, 190}, 140, kCoinInk, true, Text::Align::Left);
+  kit.IconImage(c, Icon::Coin, {190, 190, 190, 190}, Role::gold);
+  Text& prize =
+      Sized(kit.Label(c, {400, 190, 300, 190}, Style::display, Role::goldInk, Align::Left), 140);
 
-  Image& wallet = Panel("Coins", c, {130, 110, 600, 240}, Color::Hex(0xF6F7FA), 40);
-  Localized(wallet.gameObject(), {0, 150, 600, 80}, "coins", 52, kMuted, true);
-  IconImage(wallet.gameObject(), Icon::Coin, {150, 30, 110, 110}, kCoin);
-  Text& coins = Label(wallet.gameObject(), {275, 20, 300, 130}, 96, kInk, true, Text::Align::Left);
+  Image& wallet = kit.Panel(c, {130, 470, 600, 240}, Role::row, 40, "Coins");
+  Text& caption =
+      kit.LocalizedLabel(wallet.gameObject(), {0, 10, 600, 80}, "coins", Style::body, Role::quiet);
+  caption.bold = true;
+  kit.IconImage(wallet.gameObject(), Icon::Coin, {150, 100, 110, 110}, Role::gold);
+  Text& coins = Sized(
+      kit.Label(wallet.gameObject(), {275, 90, 300, 130}, Style::display, Role::ink, Align::Left),
+      96);
 
   auto& screen = o.AddComponent<PrizeScreen>();
   screen._group = &group;
@@ -435,7 +407,8 @@ PrizeScreen& BuildPrizeScreen(GameObject& parent, PopUpsManager* popUps) {
   screen.Prize() = &prize;
 
   GameObject& confetti = *GameObject::Create("Confetti", &o);
-  // Under the card: the burst's densest part misses the numbers.
+  // Under the card (canvas units from the lower left): the burst's densest part misses the
+  // numbers.
   confetti.transform.localPosition = {540, 380, 0};
   auto& effect = confetti.AddComponent<ParticleSystem>();
   effect.space = ParticleSystem::Space::Canvas;

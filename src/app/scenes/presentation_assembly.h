@@ -1,6 +1,6 @@
 // The match presentation as the "Game" scene puts it together: the end-of-turn screen, the sliding
 // banner, the winner's celebration, the final ranking and the prize pop-up, each built under an
-// interface object of the 1080 x 1920 canvas (canvas units, lower left origin).
+// interface object of the 1080 x 1920 canvas (kit areas: from the top left).
 //
 // Wiring, for the scene:
 //   director._EnRoundScreen = &BuildEndRoundScreen(ui);
@@ -13,7 +13,7 @@
 // sight while the points count.
 #pragma once
 
-#include "platform/core/math.h"
+#include "app/kit/kit.h"
 
 class CanvasGroup;
 class Celebrator;
@@ -27,13 +27,13 @@ class ResultManager;
 namespace scenes {
 
 // The band of the canvas under the match board's word banner.
-inline constexpr Rect kEndRoundArea{0, 0, 1080, 880};
+inline constexpr Area kEndRoundArea{0, 1040, 1080, 880};
 
 // Coins paid to the local player for 1st, 2nd and 3rd place.
 inline constexpr int kPlacePrizes[] = {30, 15, 5};
 
 // One row per seat.
-EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows = 3, Rect area = kEndRoundArea);
+EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows = 3, Area area = kEndRoundArea);
 
 Notification& BuildNotification(GameObject& parent);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "app/kit/kit.h"
+#include "app/kit/surface.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -24,69 +26,10 @@
 namespace scenes {
 namespace {
 
-constexpr Color kPaper = Color::Hex(0xF7F4EC);
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kLine = Color::Hex(0xC9C2B2);
-constexpr Color kInk = Color::Hex(0x1F2430);    // on white: 14:1
-constexpr Color kBlue = Color::Hex(0x2B5FAA);   // white on it: 6.4:1
-constexpr Color kGreen = Color::Hex(0x2E7D4F);  // white on it: 5.3:1
-constexpr Color kTrack = Color::Hex(0xE6E1D6);
-constexpr Color kGold = Color::Hex(0xB07F00);
-constexpr Color kIconDisc = Color::Hex(0xE4EAF4);
+const Kit kit;
 
 constexpr float kSlotWidth = 1000, kSlotHeight = 240, kSlotGap = 12;
-constexpr float kText = 48;
 constexpr float kBarHeight = 48;
-
-// Placed from the top left corner of the parent: x to the right, y downward.
-RectTransform& Box(const std::string& name, GameObject& parent, Rect r) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
-  rt.anchoredPosition = {r.x, -r.y};
-  rt.sizeDelta = {r.w, r.h};
-  return rt;
-}
-
-// The same, pivoted at its centre so that it scales in place.
-RectTransform& CentredBox(const std::string& name, GameObject& parent, Rect r) {
-  RectTransform& rt = Box(name, parent, r);
-  rt.pivot = {0.5f, 0.5f};
-  rt.anchoredPosition = {r.x + r.w / 2, -(r.y + r.h / 2)};
-  return rt;
-}
-
-Image& Panel(const std::string& name, GameObject& parent, Rect r, Color color, float radius = 0) {
-  Image& image = Box(name, parent, r).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.raycastTarget = false;
-  return image;
-}
-
-Text& Label(GameObject& parent, Rect r, float size, Color color = kInk, bool bold = false,
-            Text::Align align = Text::Align::Center) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.raycastTarget = false;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  return t;
-}
-
-Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color color = kInk,
-                bool bold = false, Text::Align align = Text::Align::Center) {
-  Text& t = Label(parent, r, size, color, bold, align);
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
-
-Image& IconImage(GameObject& parent, Icon icon, Rect r, Color tint) {
-  Image& image = Panel(Icons::Name(icon), parent, r, tint);
-  image.sprite = Icons::Get(icon);
-  image.preserveAspect = true;
-  return image;
-}
 
 Icon IconFor(QuestType type) {
   switch (type) {
@@ -114,7 +57,7 @@ void Icons(GameObject& disc, QuestSlot& slot, const std::vector<Quest>& quests) 
   for (const Quest& q : quests) count = std::max(count, q._id + 1);
   slot._icons.assign(static_cast<size_t>(count), Ref<GameObject>());
   for (const Quest& q : quests) {
-    Image& icon = IconImage(disc, IconFor(q._type), {30, 30, 90, 90}, kBlue);
+    Image& icon = kit.IconImage(disc, IconFor(q._type), {30, 30, 90, 90}, Role::accent);
     icon.gameObject().SetActive(false);
     slot._icons[static_cast<size_t>(q._id)] = &icon.gameObject();
   }
@@ -122,42 +65,46 @@ void Icons(GameObject& disc, QuestSlot& slot, const std::vector<Quest>& quests) 
 
 // A card: the quest's picture, its description, the reward (under the sticker once earned), a
 // thick progress bar and the count. The slot component comes last, after the label's SetText.
-QuestSlot& Slot(const std::string& name, GameObject& parent, Rect r,
+QuestSlot& Slot(const std::string& name, GameObject& parent, Area a,
                 const std::vector<Quest>& quests, bool notification) {
-  Image& card = Panel(name, parent, r, kCard, 36);
-  card.borderWidth = notification ? 8 : 4;  // the notice stands out over whatever it covers
-  card.borderColor = notification ? kBlue : kLine;
+  Image& card = kit.Card(parent, a, name);
+  if (notification) {  // the notice stands out over whatever it covers
+    card.borderWidth = 2 * kit.theme().borderWidth;
+    card.borderColor = kit.theme().colour(Role::accent);
+  }
   card.raycastTarget = !notification;  // a drag on a card scrolls the list; the notice lets by
   GameObject& c = card.gameObject();
 
-  Image& disc = Panel("Picture", c, {24, 45, 150, 150}, kIconDisc);
-  disc.SetCircle();
+  Image& disc = kit.Disc(c, {24, 45, 150, 150}, Role::accentSoft, "Picture");
 
   // Two lines of description, then the bar, the count and the reward side by side.
-  Text& description = Label(c, {196, 12, 780, 124}, kText, kInk, false, Text::Align::Left);
+  Text& description = kit.Label(c, {196, 12, 780, 124}, Style::body, Role::ink, Align::Left);
+  description.richText = true;  // our own text
   SetText& descriptionText = description.gameObject().AddComponent<SetText>();
 
-  Image& track = Panel("Bar", c, {196, 162, 290, kBarHeight}, kTrack, kBarHeight / 2);
+  Image& track = kit.Panel(c, {196, 162, 290, kBarHeight}, Role::track, kBarHeight / 2, "Bar");
   track.borderWidth = 3;
-  track.borderColor = kLine;
-  Image& fill = Panel("Fill", track.gameObject(), {0, 0, 290, kBarHeight}, kGreen, kBarHeight / 2);
+  track.borderColor = kit.theme().colour(Role::line);
+  Image& fill =
+      kit.Panel(track.gameObject(), {0, 0, 290, kBarHeight}, Role::good, kBarHeight / 2, "Fill");
   fill.fillMethod = Image::FillMethod::Horizontal;
   fill.fillAmount = 0;
-  Text& count = Label(c, {492, 146, 230, 80}, kText, kInk, true);  // "100/100" fits
+  Text& count = kit.Label(c, {492, 146, 230, 80}, Style::body);  // "100/100" fits
+  count.bold = true;
 
-  const Rect rewardBox{726, 142, 250, 88};
-  Image& rewardPill = Panel("Reward", c, rewardBox, kPaper, 28);
-  IconImage(rewardPill.gameObject(), Icon::Coin, {12, 16, 56, 56}, kGold);
+  const Area rewardBox{726, 142, 250, 88};
+  Image& rewardPill = kit.Panel(c, rewardBox, Role::paper, 28, "Reward");
+  kit.IconImage(rewardPill.gameObject(), Icon::Coin, {12, 16, 56, 56}, Role::gold);
   Text& reward =
-      Label(rewardPill.gameObject(), {72, 0, 170, 88}, kText, kInk, true, Text::Align::Left);
+      kit.Label(rewardPill.gameObject(), {72, 0, 170, 88}, Style::body, Role::ink, Align::Left);
+  reward.bold = true;
 
-  // Earned: a green badge with a tick over the reward, so it reads without colour too.
-  RectTransform& sticker = CentredBox("Sticker", c, rewardBox);
-  Image& badge = sticker.gameObject().AddComponent<Image>();
-  badge.color = kGreen;
-  badge.cornerRadius = 28;
-  badge.raycastTarget = false;
-  IconImage(sticker.gameObject(), Icon::Tick, {85, 4, 80, 80}, Color::white());
+  // Earned: a green badge with a tick over the reward, so it reads without colour too. It grows
+  // from its centre.
+  Image& badge = kit.Panel(c, rewardBox, Role::good, 28, "Sticker");
+  RectTransform& sticker = badge.rectTransform();
+  Kit::Pivot(sticker, {0.5f, 0.5f});
+  kit.IconImage(sticker.gameObject(), Icon::Tick, {85, 4, 80, 80}, Role::onAccent);
   sticker.localScale() = {0, 0, 0};
 
   QuestSlot& slot = c.AddComponent<QuestSlot>();
@@ -201,25 +148,25 @@ QuestSlot& BuildQuestNotice(GameObject& root, QuestManager& manager) {
 CanvasGroup& BuildQuestScreen(GameObject& ui, const std::vector<Quest>& quests,
                               std::function<void()> onBack) {
   Construction build;
-  RectTransform& root = RectTransform::Create("Quests screen", &ui);
-  root.Stretch();
-  CanvasGroup& screen = root.gameObject().AddComponent<CanvasGroup>();
-  screen.SetVisible(false);
-  Image& paper = root.gameObject().AddComponent<Image>();
-  paper.color = kPaper;  // takes the touches, so the main screen underneath gets none
-  GameObject& s = root.gameObject();
+  CanvasGroup& screen = kit.Group(ui, false, "Quests screen");
+  GameObject& s = screen.gameObject();
+  // The paper takes the touches, so the main screen underneath gets none.
+  Image& paper = s.AddComponent<Image>();
+  paper.color = kit.theme().colour(Role::paper);
+  s.AddComponent<Surface>().fill = Role::paper;
 
-  Localized(s, {40, 50, 1000, 110}, TextCode("quests"), 72, kInk, true);
+  kit.LocalizedLabel(s, {40, 50, 1000, 110}, TextCode("quests"), Style::title).fontSize = 72;
 
   // A list that scrolls only when the quests outgrow it; its content holds nothing but slots.
-  RectTransform& view = Box("List", s, {40, 185, kSlotWidth, 1512});
+  RectTransform& view = kit.Box(s, {40, 185, kSlotWidth, 1512}, Anchor::topLeft, "List");
   view.gameObject().AddComponent<RectMask>();
   view.gameObject().AddComponent<Image>().color = Color::clear();  // drags between the cards
   ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.horizontal = false;
   scroll.vertical = true;
   const float height = static_cast<float>(quests.size()) * (kSlotHeight + kSlotGap);
-  RectTransform& content = Box("Slots", view.gameObject(), {0, 0, kSlotWidth, height});
+  RectTransform& content =
+      kit.Box(view.gameObject(), {0, 0, kSlotWidth, height}, Anchor::topLeft, "Slots");
   scroll.content = &content;
   for (size_t i = 0; i < quests.size(); ++i) {
     const float y = static_cast<float>(i) * (kSlotHeight + kSlotGap);
@@ -227,11 +174,10 @@ CanvasGroup& BuildQuestScreen(GameObject& ui, const std::vector<Quest>& quests,
          quests, false);
   }
 
-  Image& back = Panel("Back", s, {290, 1735, 500, 150}, kBlue, 32);
-  back.raycastTarget = true;
-  back.gameObject().AddComponent<Button>().onClick.AddListener(std::move(onBack));
-  IconImage(back.gameObject(), Icon::ArrowLeft, {40, 40, 70, 70}, Color::white());
-  Localized(back.gameObject(), {120, 0, 340, 150}, TextCode("back"), 56, Color::white(), true);
+  kit.Button(s, {290, 1735, 500, 150}, Icon::ArrowLeft, TextCode("back"), Look::primary,
+             Layout::row, std::move(onBack))
+      .gameObject()
+      .SetName("Back");
   return screen;
 }
 

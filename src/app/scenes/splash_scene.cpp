@@ -12,6 +12,7 @@
 // into place, a gold line is drawn under it, the tagline fades in, and everything fades out.
 #include <string>
 
+#include "app/kit/kit.h"
 #include "app/scenes/scenes.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -44,36 +45,7 @@
 namespace scenes {
 namespace {
 
-constexpr Color kPaper = Color::Hex(0xF7F4EC);
-constexpr Color kInk = Color::Hex(0x1F2430);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);
-constexpr Color kGold = Color::Hex(0xE0A100);
-
-// Placed from the top left corner of the parent: x to the right, y downward.
-RectTransform& Box(const char* name, GameObject& parent, float x, float y, float w, float h) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
-  rt.anchoredPosition = {x, -y};
-  rt.sizeDelta = {w, h};
-  return rt;
-}
-
-Image& Panel(const char* name, GameObject& parent, Rect r, Color color) {
-  Image& image = Box(name, parent, r.x, r.y, r.w, r.h).gameObject().AddComponent<Image>();
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-Text& Label(const char* name, GameObject& parent, Rect r, float size, Color color, bool bold) {
-  Text& t = Box(name, parent, r.x, r.y, r.w, r.h).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.raycastTarget = false;
-  t.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
-  return t;
-}
+const Kit kit;
 
 // The splash's timeline: the moments at which the animation calls into SplashAnimFunctions.
 class SplashTimeline : public Component {
@@ -117,28 +89,28 @@ class SplashTimeline : public Component {
 void Animation(GameObject& root) {
   auto& canvas = GameObject::Create("Splash interface", &root)->AddComponent<Canvas>();
   GameObject& ui = canvas.gameObject();
-  Panel("Paper", ui, {0, 0, 1080, 1920}, kPaper);
-  RectTransform& wholeRect = RectTransform::Create("Picture", &ui);
-  wholeRect.Stretch();
-  CanvasGroup& whole = wholeRect.gameObject().AddComponent<CanvasGroup>();
+  kit.Panel(ui, {0, 0, 1080, 1920}, Role::paper, 0, "Paper");
+  CanvasGroup& whole = kit.Group(ui, true, "Picture");
   whole.blocksRaycasts = false;
+  GameObject& w = whole.gameObject();
 
-  Image& disc = Panel("Disc", whole.gameObject(), {340, 480, 400, 400}, kBlue);
-  disc.SetCircle();
-  disc.rectTransform().pivot = {0.5f, 0.5f};
-  disc.rectTransform().anchoredPosition = {540, -680};
-  Image& pencil = Panel("Pencil", disc.gameObject(), {90, 90, 220, 220}, Color::white());
-  pencil.sprite = Icons::Get(Icon::Pencil);
-  pencil.preserveAspect = true;
-  pencil.rectTransform().pivot = {0.5f, 0.5f};
-  pencil.rectTransform().anchoredPosition = {200, -200};
+  // The disc pops up and the pencil nods, each about its own centre.
+  Image& disc = kit.Disc(w, {340, 480, 400, 400}, Role::accent, "Disc");
+  Kit::Pivot(disc.rectTransform(), {0.5f, 0.5f});
+  Image& pencil = kit.IconImage(disc.gameObject(), Icon::Pencil, {90, 90, 220, 220},
+                                Role::onAccent);
+  pencil.gameObject().SetName("Pencil");
+  Kit::Pivot(pencil.rectTransform(), {0.5f, 0.5f});
 
-  Text& title = Label("Title", whole.gameObject(), {40, 960, 1000, 150}, 110, kInk, true);
+  Text& title = kit.Label(w, {40, 960, 1000, 150}, Style::display);
+  title.gameObject().SetName("Title");
+  title.fontSize = 110;
   title.text = "Draw & Guess";
-  Image& underline = Panel("Underline", whole.gameObject(), {250, 1125, 580, 26}, kGold);
-  underline.cornerRadius = 13;
-  Text& tagline = Label("Tagline", whole.gameObject(), {60, 1200, 960, 160}, 56, kInk, false);
-  tagline.gameObject().AddComponent<SetText>().textCode = TextCode("splashTagline");
+  Image& underline = kit.Panel(w, {250, 1125, 580, 26}, Role::gold, 13, "Underline");
+  Text& tagline = kit.LocalizedLabel(w, {60, 1200, 960, 160}, TextCode("splashTagline"),
+                                     Style::body);
+  tagline.gameObject().SetName("Tagline");
+  tagline.fontSize = 56;
 
   GameObject& functionsObject = *GameObject::Create("Splash functions", &root);
   auto& functions = functionsObject.AddComponent<SplashAnimFunctions>();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/scenes/scene_kit.h"
+#include "app/kit/kit.h"
 #include "match/bot.h"
 #include "match/game_manager.h"
 #include "match/player.h"
@@ -29,128 +29,83 @@ constexpr float kTimeBetweenStrokes = 0.6f;
 constexpr float kTimeBetweenPoints = 0.04f;
 constexpr int kRoomSortingOrder = 20;  // above the match screen and its overlays
 
-// Canvas units, lower left origin.
-constexpr Rect kTitle{60, 1610, 960, 190};  // two lines where a language needs them
-constexpr float kRowsTop = 1600, kRowsBottom = 640;
+// Canvas areas (kit convention: from the top left, y down).
+constexpr Area kTitle{60, 120, 960, 190};  // two lines where a language needs them
+constexpr float kRowsTop = 320, kRowsHeight = 960;
 constexpr float kRowX = 70, kRowWidth = 940, kMaxRowStep = 250;
-constexpr Rect kPie{400, 330, 280, 280};
-constexpr Rect kCountdownDisc{240, 660, 600, 600};
-constexpr Rect kFailureCard{60, 300, 960, 1320};
+constexpr Area kPie{400, 1310, 280, 280};
+constexpr Area kCountdownDisc{240, 660, 600, 600};
+constexpr Area kFailureCard{60, 300, 960, 1320};
 
-constexpr Color kBackground = Color::Hex(0xF3EFE6);
-constexpr Color kInk = Color::Hex(0x1F2430);    // on the light cards: 14:1
-constexpr Color kMuted = Color::Hex(0x4A5468);  // on white: 7.9:1
-constexpr Color kCard = Color::Hex(0xFFFFFF);
-constexpr Color kCardEdge = Color::Hex(0xB7C2D6);
-constexpr Color kBlue = Color::Hex(0x2B5FAA);  // white text on it: 6.4:1
-constexpr Color kGreen = Color::Hex(0x2E7D4F);
-constexpr Color kRed = Color::Hex(0xC62828);
-constexpr Color kAvatarDisc = Color::Hex(0xE4EAF4);
-constexpr Color kPieTrack = Color::Hex(0xDCE3EE);
-
-Image& Card(const std::string& name, GameObject& parent, Rect r, float radius) {
-  Image& card = Panel(name, parent, r, kCard, radius);
-  card.borderWidth = 4;
-  card.borderColor = kCardEdge;
-  return card;
-}
-
-// Names and file messages are shown exactly as written.
-Text& Label(GameObject& parent, Rect r, float size, Color color, bool bold,
-            Text::Align align = Text::Align::Center) {
-  Text& t = Box("Label", parent, r).gameObject().AddComponent<Text>();
-  t.fontSize = size;
-  t.bold = bold;
-  t.color = color;
-  t.wrap = false;
-  t.richText = false;
-  t.raycastTarget = false;
-  t.SetAlignment(align, Text::VerticalAlign::Middle);
-  return t;
-}
-
-// A label that shows a text code in the current language.
-Text& Localized(GameObject& parent, Rect r, const char* code, float size, Color color, bool bold) {
-  Text& t = Label(parent, r, size, color, bold);
-  t.richText = true;
-  t.wrap = true;
-  t.gameObject().AddComponent<SetText>().textCode = code;
-  return t;
-}
-
-CanvasGroup& Group(const std::string& name, GameObject& parent, bool shown) {
-  RectTransform& rt = RectTransform::Create(name, &parent);
-  rt.Stretch();
-  CanvasGroup& group = rt.gameObject().AddComponent<CanvasGroup>();
-  group.SetVisible(shown);
-  return group;
-}
+const Kit kit;
 
 // [SECTION] Rows
 
 // Row units: the avatar at the left, the name beside it.
-Rect RowAvatar(Rect row) {
+Area RowAvatar(Area row) {
   const float d = std::min(row.h - 40, 170.0f);
   return {30, (row.h - d) / 2, d, d};
 }
-Rect RowName(Rect row) {
-  const Rect a = RowAvatar(row);
+Area RowName(Area row) {
+  const Area a = RowAvatar(row);
   return {a.x + a.w + 40, 0, row.w - a.w - 100, row.h};
+}
+
+// A light disc for an avatar, with a thin edge.
+Image& AvatarDisc(GameObject& parent, Area area, const char* name) {
+  Image& disc = kit.Disc(parent, area, Role::accentSoft, name);
+  disc.borderWidth = 3;
+  disc.borderColor = kit.theme().colour(Role::line);
+  return disc;
 }
 
 // A row of the room: avatar with its frame ring, and the name. A bot's row also has the loading
 // marker, shown until its player "arrives".
 template <class Seat>
-Seat& BuildRow(GameObject& rows, const std::string& name, Rect r) {
-  Image& card = Card(name, rows, r, 36);
-  GameObject& o = card.gameObject();
+Seat& BuildRow(GameObject& rows, const std::string& name, Area r) {
+  GameObject& o = kit.Card(rows, r, name).gameObject();
   Seat& seat = o.AddComponent<Seat>();
 
-  const Rect avatar = RowAvatar(r);
+  const Area avatar = RowAvatar(r);
   const float d = avatar.w;
-  Image& disc = Panel("Avatar", o, avatar, kAvatarDisc);
-  disc.SetCircle();
-  disc.borderWidth = 3;
-  disc.borderColor = kCardEdge;
-  Image& picture = Panel("Picture", disc.gameObject(), {d * 0.14f, d * 0.14f, d * 0.72f, d * 0.72f},
-                         Color::white());
+  Image& disc = AvatarDisc(o, avatar, "Avatar");
+  Image& picture = kit.Panel(disc.gameObject(), {d * 0.14f, d * 0.14f, d * 0.72f, d * 0.72f},
+                             Role::card, 0, "Picture");
   picture.preserveAspect = true;
   seat._skinIcon = &picture;
-  Image& ring = Panel("Frame", disc.gameObject(), {-8, -8, d + 16, d + 16}, Color::white());
+  Image& ring = kit.Panel(disc.gameObject(), {-8, -8, d + 16, d + 16}, Role::card, 0, "Frame");
   ring.gameObject().SetActive(false);
   seat._AvatarFrame = &ring;
 
-  seat._nameText = &Label(o, RowName(r), 60, kInk, true, Text::Align::Left);
+  Text& label = kit.Label(o, RowName(r), Style::heading, Role::ink, Align::Left);
+  label.fontSize = 60;
+  seat._nameText = &label;
   return seat;
 }
 
 // An empty disc over the avatar and "Loading..." in place of the name.
-void AddLoadingMarker(Bot& row, Rect avatar, Rect nameArea) {
-  RectTransform& area = RectTransform::Create("Loading", &row.gameObject());
-  area.Stretch();
-  GameObject& marker = area.gameObject();
-  Image& disc = Panel("Nobody yet", marker, avatar, kAvatarDisc);
-  disc.SetCircle();
-  disc.borderWidth = 3;
-  disc.borderColor = kCardEdge;
-  Text& label = Localized(marker, nameArea, "loading", 56, kMuted, false);
-  label.SetAlignment(Text::Align::Left, Text::VerticalAlign::Middle);
+void AddLoadingMarker(Bot& row, Area avatar, Area nameArea) {
+  GameObject& marker = kit.Fill(row.gameObject(), 0, "Loading").gameObject();
+  AvatarDisc(marker, avatar, "Nobody yet");
+  Text& label =
+      kit.LocalizedLabel(marker, nameArea, "loading", Style::body, Role::quiet, Align::Left);
+  label.fontSize = 56;
   label.wrap = false;
   row.Loading = &marker;
 }
 
 GameObject& BuildRows(GameObject& room, PlayersSync& sync, int botRows) {
-  CanvasGroup& rows = Group("Players", room, true);
+  CanvasGroup& rows = kit.Group(room, true, "Players");
   sync._canvasPlayersLoading = &rows;
   const int count = botRows + 1;
-  const float step = std::min(kMaxRowStep, (kRowsTop - kRowsBottom) / static_cast<float>(count));
+  const float step = std::min(kMaxRowStep, kRowsHeight / static_cast<float>(count));
   const float height = step - 24;
-  auto rowRect = [&](int i) { return Rect{kRowX, kRowsTop - step * (i + 1), kRowWidth, height}; };
+  auto rowArea = [&](int i) { return Area{kRowX, kRowsTop + step * i + 24, kRowWidth, height}; };
 
-  Player& local = BuildRow<Player>(rows.gameObject(), "You", rowRect(0));
+  Player& local = BuildRow<Player>(rows.gameObject(), "You", rowArea(0));
   sync._waitingPlayer = &local;
   for (int i = 0; i < botRows; ++i) {
-    const Rect r = rowRect(i + 1);
+    const Area r = rowArea(i + 1);
     Bot& row = BuildRow<Bot>(rows.gameObject(), "Row " + std::to_string(i + 1), r);
     AddLoadingMarker(row, RowAvatar(r), RowName(r));
     sync._waitingPlayers.push_back(&row);
@@ -161,64 +116,54 @@ GameObject& BuildRows(GameObject& room, PlayersSync& sync, int botRows) {
 // [SECTION] Pie, countdown, failure
 
 Image& BuildPie(GameObject& rows) {
-  Image& track = Panel("Pie track", rows, kPie, kPieTrack);
-  track.SetCircle();
-  Image& pie = Panel("Pie", track.gameObject(), {16, 16, kPie.w - 32, kPie.h - 32}, kBlue);
-  pie.SetCircle();
+  Image& track = kit.Disc(rows, kPie, Role::track, "Pie track");
+  Image& pie =
+      kit.Disc(track.gameObject(), {16, 16, kPie.w - 32, kPie.h - 32}, Role::accent, "Pie");
   pie.SetRadial(Image::FillOrigin::Top, false);
   const float icon = 96;
-  IconImage(track.gameObject(), Icon::Clock, {(kPie.w - icon) / 2, (kPie.h - icon) / 2, icon, icon},
-            Color::white());
+  kit.IconImage(track.gameObject(), Icon::Clock,
+                {(kPie.w - icon) / 2, (kPie.h - icon) / 2, icon, icon}, Role::onAccent);
   return pie;
 }
 
 CanvasGroup& BuildCountdown(GameObject& room, Text*& number) {
-  CanvasGroup& group = Group("Countdown", room, true);
+  CanvasGroup& group = kit.Group(room, true, "Countdown");
   group.alpha = 0;
   group.interactable = group.blocksRaycasts = false;
-  Image& disc = Panel("Disc", group.gameObject(), kCountdownDisc, kBlue);
-  disc.SetCircle();
+  Image& disc = kit.Disc(group.gameObject(), kCountdownDisc, Role::accent, "Disc");
   disc.borderWidth = 10;
-  disc.borderColor = Color::white();
-  number = &Label(disc.gameObject(), {0, 0, kCountdownDisc.w, kCountdownDisc.h}, 340,
-                  Color::white(), true);
+  disc.borderColor = kit.theme().colour(Role::card);
+  number = &kit.Label(disc.gameObject(), {0, 0, kCountdownDisc.w, kCountdownDisc.h}, Style::display,
+                      Role::onAccent);
+  number->fontSize = 340;
   return group;
-}
-
-Button& BigButton(GameObject& parent, Rect r, Icon icon, const char* code) {
-  Image& face = Panel("Button", parent, r, kBlue, 36);
-  face.raycastTarget = true;
-  const float side = r.h - 64;
-  IconImage(face.gameObject(), icon, {40, 32, side, side}, Color::white());
-  Localized(face.gameObject(), {side + 56, 0, r.w - side - 80, r.h}, code, 60, Color::white(),
-            true);
-  return face.gameObject().AddComponent<Button>();
 }
 
 // Says what failed in words first, then the file and the place, then the way out.
 CanvasGroup& BuildFailure(GameObject& room, PlayersSync& sync, Button*& back, Text*& detail) {
-  CanvasGroup& group = Group("Load failure", room, false);
-  GameObject& ui = group.gameObject();
-  const Rect c = kFailureCard;
-  Image& card = Card("Card", ui, c, 40);
-  card.borderColor = kRed;
+  CanvasGroup& group = kit.Group(room, false, "Load failure");
+  const Area c = kFailureCard;
+  Image& card = kit.Card(group.gameObject(), c);
+  card.borderColor = kit.theme().colour(Role::bad);
   card.borderWidth = 6;
+  GameObject& ui = card.gameObject();
   // Top down; each sentence has room for two lines, which some languages need.
-  const float top = c.y + c.h;
-  IconImage(ui, Icon::Cross, {c.x + (c.w - 150) / 2, top - 190, 150, 150}, kRed);
-  Localized(ui, {c.x + 40, top - 370, c.w - 80, 170}, "errorTitle", 68, kInk, true);
-  Localized(ui, {c.x + 40, top - 520, c.w - 80, 140}, "errorDrawings", 56, kInk, false);
-  Localized(ui, {c.x + 40, top - 650, c.w - 80, 120}, "errorFile", 48, kMuted, false);
-  detail = &Label(ui, {c.x + 50, c.y + 250, c.w - 100, top - 670 - (c.y + 250)}, 48, kInk, false);
+  const float w = c.w - 80;
+  kit.IconImage(ui, Icon::Cross, {(c.w - 150) / 2, 40, 150, 150}, Role::bad);
+  kit.LocalizedLabel(ui, {40, 200, w, 170}, "errorTitle", Style::title);
+  kit.LocalizedLabel(ui, {40, 380, w, 140}, "errorDrawings", Style::body).fontSize = 56;
+  kit.LocalizedLabel(ui, {40, 530, w, 120}, "errorFile", Style::body, Role::quiet).fontSize = 48;
+  detail = &kit.Label(ui, {50, 670, c.w - 100, 400}, Style::body, Role::ink, Align::Left);
+  detail->fontSize = 48;
   detail->wrap = true;
   detail->SetAlignment(Text::Align::Left, Text::VerticalAlign::Top);
   sync._loadFailedText = detail;
-  back = &BigButton(ui, {c.x + 80, c.y + 60, c.w - 160, 160}, Icon::ArrowLeft, "backToMenu");
   Ref<PlayersSync> ref(&sync);
-  back->onClick.AddListener([ref] {
-    if (PlayersSync* room = ref.get()) room->BackToMenu();
-  });
-  ui.SetActive(false);
+  back = &kit.Button(ui, {80, c.h - 220, c.w - 160, 160}, Icon::ArrowLeft, "backToMenu",
+                     Look::primary, Layout::row, [ref] {
+                       if (PlayersSync* room = ref.get()) room->BackToMenu();
+                     });
+  group.gameObject().SetActive(false);
   sync._loadFailedGroup = &group;
   return group;
 }
@@ -239,9 +184,9 @@ WaitingRoom BuildWaitingRoom(GameObject& parent, int botRows) {
   out.sync = &sync;
 
   // The backdrop catches every touch: nothing of the match below can be pressed meanwhile.
-  Panel("Backdrop", room, {0, 0, 1080, 1920}, kBackground).raycastTarget = true;
+  kit.Panel(room, {0, 0, 1080, 1920}, Role::paper, 0, "Backdrop").raycastTarget = true;
   GameObject& rows = BuildRows(room, sync, botRows);
-  Localized(rows, kTitle, "waitingPlayers", 72, kInk, true);
+  kit.LocalizedLabel(rows, kTitle, "waitingPlayers", Style::title).fontSize = 72;
   out.pie = &BuildPie(rows);
   sync._countdownPie = out.pie;
   out.rows = sync._canvasPlayersLoading.get();
@@ -258,39 +203,37 @@ void ConnectWaitingRoom(GameManager& director, PlayersSync& room) {
   director._waitingRoomReady = [ref] { return ref && ref->Ready; };
 }
 
-void DressBotSeat(Bot& bot, Rect face) {
+void DressBotSeat(Bot& bot, Area face) {
   bot._timeBetweenStrokes = kTimeBetweenStrokes;
   bot._timeBetweenPoints = kTimeBetweenPoints;
   GameObject& seat = bot.gameObject();
 
   // Hidden icons wait just above the window; sliding down by 125 brings one over the avatar,
   // clear of the name below.
-  RectTransform& window = Box("Guess window", seat, face);
+  RectTransform& window = kit.Box(seat, face, Anchor::topLeft, "Guess window");
   window.gameObject().AddComponent<RectMask>();
   const float slide = static_cast<float>(-bot._iconShownPos);
   const float side = std::min(face.w, std::min(face.h, slide) - 25);
-  auto icon = [&](const char* name, Icon shape, Color tint) -> RectTransform& {
+  auto icon = [&](const char* name, Icon shape, Role tint) -> RectTransform& {
     RectTransform& rt = RectTransform::Create(name, &window.gameObject());
     rt.anchorMin = rt.anchorMax = {0.5f, 1};
     rt.pivot = {0.5f, 0};
     rt.anchoredPosition = {0, Bot::kIconHiddenPos};
     rt.sizeDelta = {side, side};
     Image& card = rt.gameObject().AddComponent<Image>();
-    card.color = kCard;
+    card.color = kit.theme().colour(Role::card);
     card.SetCircle();
     card.borderWidth = 5;
-    card.borderColor = tint;
+    card.borderColor = kit.theme().colour(tint);
     card.raycastTarget = false;
-    IconImage(rt.gameObject(), shape, {side * 0.18f, side * 0.18f, side * 0.64f, side * 0.64f},
-              tint);
+    kit.IconImage(rt.gameObject(), shape, {side * 0.18f, side * 0.18f, side * 0.64f, side * 0.64f},
+                  tint);
     return rt;
   };
-  bot._hitIcon = &icon("Hit", Icon::Tick, kGreen);
-  bot._missIcon = &icon("Miss", Icon::Cross, kRed);
+  bot._hitIcon = &icon("Hit", Icon::Tick, Role::good);
+  bot._missIcon = &icon("Miss", Icon::Cross, Role::bad);
 
-  RectTransform& markerArea = RectTransform::Create("Loading", &seat);
-  markerArea.Stretch();
-  GameObject& marker = markerArea.gameObject();
+  GameObject& marker = kit.Fill(seat, 0, "Loading").gameObject();
   marker.SetActive(false);
   bot.Loading = &marker;
 }

@@ -11,7 +11,7 @@
 // text of 48 units and more, a button 160 units tall, dark ink on light cards.
 #pragma once
 
-#include "platform/core/math.h"
+#include "app/kit/kit.h"
 
 class Bot;
 class Button;
@@ -24,10 +24,10 @@ class Text;
 
 namespace scenes {
 
-// Seat units (lower left origin) of the match seat's face, above its name, where a bot's hit and
-// miss icons come out: a window 125 units tall, the distance the icons slide down into it. It may
-// reach above the seat; nothing outside it is drawn.
-inline constexpr Rect kBotSeatFace{0, 74, 200, 125};
+// The match seat's face in seat units (from the seat's top left), above its name, where a bot's
+// hit and miss icons come out: a window 125 units tall, the distance the icons slide down into
+// it. It reaches above the seat; nothing outside it is drawn.
+inline constexpr Area kBotSeatFace{0, -33, 196, 125};
 
 struct WaitingRoom {
   PlayersSync* sync = nullptr;  // on the room's root object, which the countdown deactivates
@@ -49,6 +49,6 @@ void ConnectWaitingRoom(GameManager& director, PlayersSync& room);
 
 // What a bot seat has beyond a seat: the hit and miss icons, which slide down into `face` (seat
 // units), the loading marker (inactive: a match seat shows its profile) and the replay pace.
-void DressBotSeat(Bot& bot, Rect face);
+void DressBotSeat(Bot& bot, Area face);
 
 }  // namespace scenes

@@ -200,6 +200,7 @@ void InputField::Refresh() {
     t->text = _text;
     t->richText = false;  // a player's text shows its tags
     t->wrap = false;
+    t->fitToBox = false;  // the mask clips it; the end stays in view
     // Text wider than the box keeps its end (and the caret) in view.
     if (!_ownAlignment) _ownAlignment = t->alignment;
     t->alignment =

@@ -1,7 +1,12 @@
 #include "platform/ui/text.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/ui/rect_transform.h"
@@ -24,24 +29,110 @@ void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
   verticalAlignment = vertical;
 }
 
-const TextLayout& Text::LayoutFor(float width) {
-  Key key{text, fontSize, wrap ? width : 0, lineSpacing, bold, wrap, richText, &TheFont()};
-  if (_hasLayout && key == _key) return _layout;
+TextLayout Text::Build(float size, bool wrapped, float width) const {
   TextLayout::Settings s;
-  s.size = fontSize;
+  s.size = size;
   s.bold = bold;
-  s.wrap = wrap;
+  s.wrap = wrapped;
   s.maxWidth = width;
   s.lineSpacing = lineSpacing;
-  _layout =
-      TextLayout::Build(richText ? RichText::Parse(text) : RichText::Plain(text), s, TheFont());
+  s.breakWords = !fitToBox;
+  return TextLayout::Build(richText ? RichText::Parse(text) : RichText::Plain(text), s, TheFont());
+}
+
+void Text::FitInto(float width, float height) {
+  constexpr float kSlack = 0.5f;  // rounding in the font's measures
+  auto inside = [&](const TextLayout& l) {
+    return l.width <= width + kSlack && l.height() <= height + kSlack;
+  };
+  // Whole-unit steps from the label's size down to its floor; the font measures whole pixels.
+  const float floorSize = minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize;
+  std::vector<float> sizes{fontSize};
+  for (float s = std::ceil(fontSize) - 1; s > floorSize; s -= 1) sizes.push_back(s);
+  if (sizes.back() != floorSize) sizes.push_back(floorSize);
+
+  // The largest size at which the text fits, laid out one way; a smaller size never fits worse.
+  auto largest = [&](bool wrapped) {
+    TextLayout l = Build(sizes.front(), wrapped, width);
+    if (inside(l)) return std::optional<TextLayout>(std::move(l));
+    if (sizes.size() == 1) return std::optional<TextLayout>();
+    TextLayout best = Build(sizes.back(), wrapped, width);
+    if (!inside(best)) return std::optional<TextLayout>();
+    size_t lo = 0, hi = sizes.size() - 1;  // lo does not fit, hi does
+    while (hi - lo > 1) {
+      const size_t mid = (lo + hi) / 2;
+      TextLayout m = Build(sizes[mid], wrapped, width);
+      if (inside(m)) {
+        hi = mid;
+        best = std::move(m);
+      } else {
+        lo = mid;
+      }
+    }
+    return std::optional<TextLayout>(std::move(best));
+  };
+
+  std::optional<TextLayout> fitted;
+  if (!wrap) fitted = largest(false);  // a one-line label shrinks before it wraps
+  if (!fitted) fitted = largest(true);
+  if (fitted) {
+    _layout = std::move(*fitted);
+    _fit = {_layout.size, _layout.lines.size(), false, true};
+    return;
+  }
+  // At the floor: as many lines as the height holds, the end cut with an ellipsis.
+  Font& f = TheFont();
+  const float one = f.Ascent(floorSize, bold) + f.Descent(floorSize, bold);
+  const float step = f.LineHeight(floorSize, bold) * lineSpacing;
+  size_t maxLines = 1;
+  if (height > 1e8f)
+    maxLines = SIZE_MAX;
+  else if (height > one && step > 0)
+    maxLines = 1 + static_cast<size_t>((height + kSlack - one) / step);
+  _layout = Build(floorSize, maxLines > 1, width);
+  const bool cut = _layout.Truncate(maxLines, width, f);
+  _fit = {floorSize, _layout.lines.size(), cut, inside(_layout)};
+  if (cut && _logged != text) {
+    _logged = text;
+    Log::Warning("Text '" + gameObject().name() + "' needs room: \"" + text + "\" is cut to fit " +
+                 std::to_string(static_cast<int>(width)) + " x " +
+                 std::to_string(static_cast<int>(height > 1e8f ? 0 : height)));
+  }
+}
+
+const TextLayout& Text::LayoutFor(Rect r) {
+  const bool fitting = fitToBox;
+  Key key{text,
+          fontSize,
+          fitting ? minFontSize : 0,
+          (wrap || fitting) ? r.w : 0,
+          fitting && !autoHeight ? r.h : 0,
+          lineSpacing,
+          bold,
+          wrap,
+          richText,
+          fitting,
+          autoHeight,
+          &TheFont()};
+  if (_hasLayout && key == _key) return _layout;
+  if (fitting) {
+    FitInto(r.w, autoHeight ? 1e9f : r.h);
+  } else {
+    _layout = Build(fontSize, wrap, r.w);
+    _fit = {fontSize, _layout.lines.size(), false,
+            _layout.width <= r.w + 0.5f && (autoHeight || _layout.height() <= r.h + 0.5f)};
+  }
   _key = std::move(key);
   _hasLayout = true;
   return _layout;
 }
 
-const TextLayout& Text::layout() { return LayoutFor(rectTransform().rect().w); }
-float Text::preferredWidth() { return LayoutFor(1e9f).width; }
+const TextLayout& Text::layout() { return LayoutFor(rectTransform().rect()); }
+const TextFit& Text::fit() {
+  LayoutFor(rectTransform().rect());
+  return _fit;
+}
+float Text::preferredWidth() { return Build(fontSize, false, 1e9f).width; }
 float Text::preferredHeight() { return layout().height(); }
 
 void Text::Refresh() {
@@ -55,7 +146,7 @@ void Text::Refresh() {
 void Text::LateUpdate() { Refresh(); }
 
 Vec2 Text::LineOrigin(size_t index, Rect r) {
-  const TextLayout& l = LayoutFor(r.w);
+  const TextLayout& l = LayoutFor(r);
   const float blockHeight = l.height();
   float top = r.y + r.h;  // VerticalAlign::Top
   if (verticalAlignment == VerticalAlign::Middle) top = r.y + (r.h + blockHeight) / 2;
@@ -69,7 +160,7 @@ Vec2 Text::LineOrigin(size_t index, Rect r) {
 
 void Text::Draw(UiDrawContext& ctx) {
   const Rect r = ctx.rect();
-  const TextLayout& l = LayoutFor(r.w);
+  const TextLayout& l = LayoutFor(r);
   const float pixelScale = QuantisedScale(ctx.pixelsPerUnit());
   static thread_local DrawList scratch;
   scratch.Clear();
@@ -77,7 +168,7 @@ void Text::Draw(UiDrawContext& ctx) {
     const Vec2 origin = LineOrigin(i, r);
     for (const TextPiece& p : l.lines[i].pieces) {
       const Color c = p.color ? p.color->WithAlpha(p.color->a * color.a) : color;
-      TheFont().DrawLine(scratch, p.text, {origin.x + p.x, origin.y}, fontSize, c, bold || p.bold,
+      TheFont().DrawLine(scratch, p.text, {origin.x + p.x, origin.y}, l.size, c, bold || p.bold,
                          pixelScale);
     }
   }
@@ -89,7 +180,7 @@ std::string Text::LinkAt(Vec2 canvasPoint) {
   RectTransform& rt = rectTransform();
   const Vec2 p = rt.CanvasToLocal(canvasPoint);
   const Rect r = rt.rect();
-  const TextLayout& l = LayoutFor(r.w);
+  const TextLayout& l = LayoutFor(r);
   for (size_t i = 0; i < l.lines.size(); ++i) {
     const Vec2 origin = LineOrigin(i, r);
     // Each line owns the band from half a gap above its letters to half a gap below them.

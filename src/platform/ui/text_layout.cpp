@@ -79,7 +79,7 @@ class Breaker {
       _x += spaceWidth;
     }
     _spaces.clear();
-    if (_s.wrap && _word.width > _s.maxWidth - _x)
+    if (_s.wrap && _s.breakWords && _word.width > _s.maxWidth - _x)
       PlaceLongWord();
     else
       Place(_word);
@@ -129,6 +129,8 @@ bool SameStyle(const TextPiece& p, const RichRun& r) {
 
 TextLayout TextLayout::Build(const RichParse& parse, const Settings& s, Font& font) {
   TextLayout out;
+  out.size = s.size;
+  out.bold = s.bold;
   out.links = parse.links;
   out.ascent = font.Ascent(s.size, s.bold);
   out.descent = font.Descent(s.size, s.bold);
@@ -142,15 +144,76 @@ TextLayout TextLayout::Build(const RichParse& parse, const Settings& s, Font& fo
       }
       line.pieces.push_back({a.text, a.run->color, a.run->bold, a.run->link, 0, 0});
     }
-    for (TextPiece& p : line.pieces) {
-      p.x = line.width;
-      p.width = font.MeasureLine(p.text, s.size, s.bold || p.bold);
-      line.width += p.width;
-    }
+    Measure(line, s.size, s.bold, font);
     out.width = std::max(out.width, line.width);
     out.lines.push_back(std::move(line));
   }
   return out;
+}
+
+bool TextLayout::Truncate(size_t maxLines, float maxWidth, Font& font) {
+  maxLines = std::max<size_t>(maxLines, 1);
+  const bool dropped = lines.size() > maxLines;
+  if (dropped) lines.resize(maxLines);
+  bool cut = dropped;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool last = i + 1 == lines.size();
+    if ((dropped && last) || lines[i].width > maxWidth) {
+      EndWithEllipsis(lines[i], maxWidth, font);
+      cut = true;
+    }
+  }
+  width = 0;
+  for (const TextLine& line : lines) width = std::max(width, line.width);
+  return cut;
+}
+
+void TextLayout::EndWithEllipsis(TextLine& line, float maxWidth, Font& font) {
+  static constexpr const char* kEllipsis = "\xE2\x80\xA6";
+  auto trimSpaces = [&] {
+    while (!line.pieces.empty()) {
+      std::string& t = line.pieces.back().text;
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      if (!t.empty()) break;
+      line.pieces.pop_back();
+    }
+  };
+  trimSpaces();
+  if (line.pieces.empty()) line.pieces.push_back({});
+  const bool lastBold = bold || line.pieces.back().bold;
+  const float ellipsis = font.MeasureLine(kEllipsis, size, lastBold);
+  Measure(line, size, bold, font);
+  while (!line.pieces.empty() && line.width + ellipsis > maxWidth) {
+    DropLastCharacter(line.pieces.back().text);
+    trimSpaces();
+    Measure(line, size, bold, font);
+  }
+  if (line.pieces.empty()) line.pieces.push_back({});
+  line.pieces.back().text += kEllipsis;
+  Measure(line, size, bold, font);
+}
+
+void TextLayout::DropLastCharacter(std::string& text) {
+  const std::vector<TextSpan> spans = EmojiText::Split(text);
+  if (spans.empty()) return;
+  const TextSpan& end = spans.back();
+  size_t from = static_cast<size_t>(end.text.data() - text.data());
+  if (!end.emoji) {
+    // Back to the start of the last code point.
+    size_t i = text.size() - 1;
+    while (i > from && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    from = i;
+  }
+  text.erase(from);
+}
+
+void TextLayout::Measure(TextLine& line, float size, bool bold, Font& font) {
+  line.width = 0;
+  for (TextPiece& p : line.pieces) {
+    p.x = line.width;
+    p.width = font.MeasureLine(p.text, size, bold || p.bold);
+    line.width += p.width;
+  }
 }
 
 float TextLayout::height() const {

@@ -26,7 +26,7 @@ class TextTest : public ::testing::Test, public UiFixture {
 };
 
 TEST_F(TextTest, WrapsAtSpacesWithinTheWidth) {
-  Text& t = Label("The quick brown fox jumps over the lazy dog", {0, 0, 400, 100});
+  Text& t = Label("The quick brown fox jumps over the lazy dog", {0, 0, 400, 400});
   const TextLayout& l = t.layout();
   ASSERT_GT(l.lines.size(), 1u);
   for (const TextLine& line : l.lines) {
@@ -41,11 +41,14 @@ TEST_F(TextTest, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(joined, t.text);
 
   t.wrap = false;
+  t.fitToBox = false;  // left to itself, a one-line label stays one line
   EXPECT_EQ(t.layout().lines.size(), 1u);
 }
 
+// A label that does not fit itself to its box (a masked field) breaks a long word instead.
 TEST_F(TextTest, AWordLongerThanTheLineBreaksBetweenCharacters) {
   Text& t = Label("Supercalifragilistic", {0, 0, 150, 100});
+  t.fitToBox = false;
   const TextLayout& l = t.layout();
   ASSERT_GT(l.lines.size(), 1u);
   for (const TextLine& line : l.lines) EXPECT_LE(line.width, 150.0f);
@@ -132,6 +135,7 @@ TEST_F(TextTest, AlignmentPlacesLinesInTheRect) {
 TEST_F(TextTest, EmojiSitBesideLettersAndAreNeverSplit) {
   // Narrow enough to force breaks inside the word; the emoji cluster stays whole.
   Text& t = Label("Hola\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD\xF0\x9F\x98\x80", {0, 0, 90, 400});
+  t.fitToBox = false;
   const std::string wave = "\xF0\x9F\x91\x8B", tone = "\xF0\x9F\x8F\xBD";
   ASSERT_GT(t.layout().lines.size(), 1u);
   std::string all;
