@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads_assembly.h"
 #include "app/scenes/scenes.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -146,6 +147,7 @@ void BuildLoading() {
   auto& animation = root.AddComponent<LoadAnimation>();
   animation.bar = &bar;
   animation.loading = &loading;
+  AdsAssembly::AddAppOpenAdStep(root, loading);
 }
 
 }  // namespace scenes

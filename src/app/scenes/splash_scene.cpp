@@ -12,6 +12,7 @@
 // into place, a gold line is drawn under it, the tagline fades in, and everything fades out.
 #include <string>
 
+#include "app/ads_assembly.h"
 #include "app/scenes/scenes.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -187,6 +188,7 @@ void EnsureRunServices() {
   if (!SkinManager::instance) services.AddComponent<SkinManager>();
   if (!FrameCollector::Instance) services.AddComponent<FrameCollector>();
   if (!EmojiCollector::Instance) services.AddComponent<EmojiCollector>();
+  AdsAssembly::EnsureAdsManager();
 }
 
 void BuildSplash() {
