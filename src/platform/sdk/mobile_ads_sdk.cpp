@@ -15,6 +15,7 @@ struct State {
   SimulatedAdNetwork* network = nullptr;
   TagForChildDirectedTreatment tag = TagForChildDirectedTreatment::Unspecified;
   Ref<BannerView> onScreen;  // the banner view the strip shows
+  std::vector<Sdk::LoadRecord> loads;
 };
 State& Current() {
   static State state;
@@ -36,8 +37,20 @@ std::string Describe(const AdSize& size) {
                        : std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
+const char* FormatName(SimulatedAdKind kind) {
+  switch (kind) {
+    case SimulatedAdKind::Banner: return "banner";
+    case SimulatedAdKind::Interstitial: return "interstitial";
+    case SimulatedAdKind::Rewarded: return "rewarded";
+    case SimulatedAdKind::RewardedInterstitial: return "rewarded interstitial";
+    case SimulatedAdKind::AppOpen: return "app-open";
+  }
+  return "";
+}
+
 template <class Ad>
 void LoadFullScreen(SimulatedAdKind kind, std::shared_ptr<Ad> ad, LoadCallback<Ad> done) {
+  Current().loads.push_back({FormatName(kind), ad->adUnitId(), ad->request()});
   Network().Load(kind, [ad = std::move(ad), done = std::move(done)](
                            const SimulatedAdNetwork::LoadAnswer& answer) {
     if (!done) return;
@@ -71,6 +84,8 @@ std::string Sdk::Version() { return "simulated-1.0.0"; }
 
 void Sdk::RaiseOnMainThread(std::function<void()> action) { Network().Post(std::move(action)); }
 
+const std::vector<Sdk::LoadRecord>& Sdk::Loads() { return Current().loads; }
+
 // ---------------------------------------------------------------------------------------------
 
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
@@ -81,6 +96,7 @@ BannerView::~BannerView() { Destroy(); }
 void BannerView::LoadAd(const AdRequest& request) {
   if (_destroyed) return;
   _request = request;
+  Current().loads.push_back({"banner", _unitId, request});
   Ref<BannerView> self(this);
   Network().Load(SimulatedAdKind::Banner, [self](const SimulatedAdNetwork::LoadAnswer& answer) {
     BannerView* view = self.get();

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/event.h"
 #include "platform/core/object.h"
@@ -71,6 +72,14 @@ class Sdk {
   static std::string Version();
   // The main-thread executor: runs `action` on the main thread in a later frame.
   static void RaiseOnMainThread(std::function<void()> action);
+
+  // Every load made since the network started, oldest first (tests and the log read it).
+  struct LoadRecord {
+    std::string format;  // "banner", "interstitial", "rewarded", "rewarded interstitial", "app-open"
+    std::string adUnitId;
+    AdRequest request;
+  };
+  static const std::vector<LoadRecord>& Loads();
 };
 
 class BannerView : public Object {
