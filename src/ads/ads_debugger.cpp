@@ -18,7 +18,11 @@ constexpr const char* kProductName = "Draw & Guess";
 
 void AdsDebugger::Start() {
   GameObject::DontDestroyOnLoad(&gameObject());
+  // The manager logs on in the frame that made the overlay, before this Start: those lines stay,
+  // below the header.
+  const std::string early = m_debugTexts ? m_debugTexts->text : std::string();
   DebugPrint(std::string(kProductName) + " " + AppIdentity::kVersion, true);
+  if (Text* label = m_debugTexts.get()) label->text += early;
   SetVisible(_visible);
 }
 
