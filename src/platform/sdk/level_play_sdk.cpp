@@ -12,6 +12,7 @@ namespace {
 // The SDK's own state belongs to one network (one app): a new network starts it afresh.
 struct State {
   SimulatedAdNetwork* network = nullptr;
+  long serial = 0;
   std::map<std::string, std::string> metaData;
   std::optional<bool> consent;
   std::string appKey;
@@ -23,9 +24,10 @@ struct State {
 State& Current() {
   static State state;
   SimulatedAdNetwork* network = &SimulatedAdNetwork::Instance();
-  if (state.network != network) {
+  if (state.serial != network->serial()) {
     state = State();
     state.network = network;
+    state.serial = network->serial();
   }
   return state;
 }

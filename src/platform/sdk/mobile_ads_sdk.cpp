@@ -13,6 +13,7 @@ namespace {
 // The SDK's own state belongs to one network (one app): a new network starts it afresh.
 struct State {
   SimulatedAdNetwork* network = nullptr;
+  long serial = 0;
   TagForChildDirectedTreatment tag = TagForChildDirectedTreatment::Unspecified;
   Ref<BannerView> onScreen;  // the banner view the strip shows
   std::vector<Sdk::LoadRecord> loads;
@@ -20,9 +21,10 @@ struct State {
 State& Current() {
   static State state;
   SimulatedAdNetwork* network = &SimulatedAdNetwork::Instance();
-  if (state.network != network) {
+  if (state.serial != network->serial()) {
     state = State();
     state.network = network;
+    state.serial = network->serial();
   }
   return state;
 }

@@ -95,6 +95,7 @@ void SimulatedAdNetwork::Awake() {
     return;
   }
   _instance = this;
+  _serial = ++_made;
   BuildBanner(&gameObject());
   BuildOverlay(&gameObject());
 }

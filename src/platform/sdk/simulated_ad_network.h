@@ -63,6 +63,8 @@ class SimulatedAdNetwork : public Component {
   // Revenue of one impression of `kind`, in millionths of a dollar (drawn from Random).
   long long DrawRevenueMicros(SimulatedAdKind kind);
   int pendingLoads() const { return static_cast<int>(_due.size()); }
+  // Differs for every network made in this process (a new app's network may reuse an address).
+  long serial() const { return _serial; }
 
   // Banner strip: `heightDp` x `widthDp` density-independent points (widthDp <= 0: full width).
   void ShowBanner(float widthDp, float heightDp, bool top, std::string caption,
@@ -114,5 +116,7 @@ class SimulatedAdNetwork : public Component {
   float _secondsLeft = 0;
   ShowCallbacks _callbacks;
 
+  long _serial = 0;
   static inline SimulatedAdNetwork* _instance = nullptr;
+  static inline long _made = 0;
 };
