@@ -13,8 +13,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/loading.h"
-#include "services/set_text.h"
-#include "services/text_code.h"
 
 namespace AdsAssembly {
 namespace {
@@ -22,8 +20,6 @@ using Orvalis::AdsManager;
 
 constexpr int kLoadingOverlayOrder = 800;  // over the loading scene, under the network's ads
 constexpr int kDebugOverlayOrder = 1100;   // over everything, ads included
-constexpr Color kPaper = Color::Hex(0xF7F4EC);
-constexpr Color kInk = Color::Hex(0x1F2430);
 constexpr Color kLogBack = Color::Hex(0x101318);
 
 // The deployment's settings. The simulated network accepts any unit id; these name the tier so
@@ -87,13 +83,10 @@ void EnsureAdsManager() {
 
 void AddAppOpenAdStep(GameObject& root, Loading& loading) {
   Construction scope;
+  // Clear: the loading scene's own picture (pencil, bar, tip) is what the player sees while the
+  // app waits; the overlay only holds touches back until start-up goes on.
   GameObject& overlay = Layer("App open loading overlay", &root, kLoadingOverlayOrder);
-  FullPanel("Paper", overlay, kPaper);  // catches touches: the app waits
-  Text& label = Label("Loading label", overlay, {90, 900, 900, 120}, 64);
-  label.bold = true;
-  label.color = kInk;
-  label.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
-  label.gameObject().AddComponent<SetText>().textCode = TextCode("loading");
+  FullPanel("Touch guard", overlay, Color::clear());
 
   auto& step = root.AddComponent<Orvalis::AppOpenAdLoading>();
   step.m_loadingOverlay = &overlay;
@@ -110,7 +103,7 @@ GameObject* BuildDebugOverlay() {
   viewRect.Stretch();
   CanvasGroup& view = viewRect.gameObject().AddComponent<CanvasGroup>();
   Image& back = FullPanel("Back", view.gameObject(), kLogBack);
-  back.color.a = 0.88f;
+  back.color.a = 0.96f;  // the game shows through a little, the log stays readable
   back.raycastTarget = false;
   RectTransform& clip = RectTransform::Create("Clip", &view.gameObject());
   clip.Stretch(30, 30, 30, 60);

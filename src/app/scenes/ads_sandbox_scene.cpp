@@ -70,7 +70,7 @@ class AdsSandbox : public Component {
     const Orvalis::IAdsSystem* system = m->AdsSystem();
     std::string s;
     s += "Region: " + std::string(m->CurrentRegion() ? Orvalis::RegionName(*m->CurrentRegion()) : "-");
-    s += "   Network: " + std::string(system ? Orvalis::AdNetworkName(system->NetworkName()) : "-");
+    s += "\nNetwork: " + std::string(system ? Orvalis::AdNetworkName(system->NetworkName()) : "-");
     s += "\nPhase: " + std::string(m->CurrentAdPhase() ? Orvalis::AdPhaseName(*m->CurrentAdPhase()) : "none");
     s += "   Play time: " + std::to_string(m->LastStoredTime()) + " s";
     s += "\nSDK ready: " + YesNo(system && system->IsSDKInitialized());
@@ -85,7 +85,28 @@ class AdsSandbox : public Component {
   Subscription _reward;
 };
 
-void SandboxButton(GameObject& parent, const char* caption, Rect r, std::function<void()> action) {
+// --autoplay: taps the buttons a person would, so a headless run or a screenshot shows the ads:
+// the banner, then an interstitial, then (once it has closed) a rewarded ad, then the ads log.
+class SandboxRobot : public Component {
+ public:
+  Ref<Button> banner, interstitial, rewarded, log;
+
+  void Start() override { StartCoroutine(Play()); }
+
+ private:
+  Routine Play() {
+    co_await WaitForSecondsRealtime(1);
+    if (Button* b = banner.get()) b->Press();
+    co_await WaitForSecondsRealtime(1.5f);
+    if (Button* b = interstitial.get()) b->Press();
+    co_await WaitForSeconds(1);  // game time: stands still while the interstitial covers the app
+    if (Button* b = rewarded.get()) b->Press();
+    co_await WaitForSeconds(1);
+    if (Button* b = log.get()) b->Press();
+  }
+};
+
+Button& SandboxButton(GameObject& parent, const char* caption, Rect r, std::function<void()> action) {
   Image& face = Box(caption, parent, r).gameObject().AddComponent<Image>();
   face.color = kBlue;
   face.cornerRadius = 28;
@@ -93,7 +114,9 @@ void SandboxButton(GameObject& parent, const char* caption, Rect r, std::functio
   t.text = caption;
   t.color = Color::white();
   t.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
-  face.gameObject().AddComponent<Button>().onClick.AddListener(std::move(action));
+  Button& button = face.gameObject().AddComponent<Button>();
+  button.onClick.AddListener(std::move(action));
+  return button;
 }
 
 void WithManager(void (*call)(AdsManager&)) {
@@ -127,19 +150,26 @@ void BuildAdsSandbox() {
 
   const float x1 = 40, x2 = 560, w = 480, h = 140, gap = 30;
   float y = 700;
-  SandboxButton(ui, "Show banner", {x1, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowBanner(false); }); });
+  Button& banner = SandboxButton(ui, "Show banner", {x1, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowBanner(false); }); });
   SandboxButton(ui, "Hide banner", {x2, y, w, h}, [] { WithManager([](AdsManager& m) { m.HideBanner(); }); });
   y += h + gap;
-  SandboxButton(ui, "Interstitial", {x1, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowInterstitialAd(); }); });
-  SandboxButton(ui, "Rewarded", {x2, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowRewarded(); }); });
+  Button& interstitial = SandboxButton(ui, "Interstitial", {x1, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowInterstitialAd(); }); });
+  Button& rewarded = SandboxButton(ui, "Rewarded", {x2, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowRewarded(); }); });
   y += h + gap;
   SandboxButton(ui, "Rewarded inter.", {x1, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowRewardedInterstitial(); }); });
   SandboxButton(ui, "App-open", {x2, y, w, h}, [] { WithManager([](AdsManager& m) { m.ShowAppOpenAd(); }); });
   y += h + gap;
-  SandboxButton(ui, "Ads log", {x1, y, w, h}, [] { ToggleLog(); });
+  Button& log = SandboxButton(ui, "Ads log", {x1, y, w, h}, [] { ToggleLog(); });
 
   auto& sandbox = root.AddComponent<AdsSandbox>();
   sandbox.status = &status;
+  if (Autoplay()) {
+    auto& robot = root.AddComponent<SandboxRobot>();
+    robot.banner = &banner;
+    robot.interstitial = &interstitial;
+    robot.rewarded = &rewarded;
+    robot.log = &log;
+  }
 }
 
 }  // namespace scenes
