@@ -22,7 +22,7 @@ namespace {
 constexpr float kCanvasW = 1080, kCanvasH = 1920;
 const Color kInk{0.07f, 0.09f, 0.13f};          // 17:1 on the card
 const Color kCard{1, 1, 1};
-const Color kBackdrop{0.10f, 0.12f, 0.17f, 0.97f};
+const Color kBackdrop{0.10f, 0.12f, 0.17f};  // opaque, as an ad is
 const Color kAccent{0.08f, 0.29f, 0.62f};       // white on it: 8.5:1
 const Color kBannerFill{0.93f, 0.94f, 0.96f};
 const Color kPicture{0.99f, 0.85f, 0.45f};
