@@ -101,9 +101,8 @@ void SimulatedAdNetwork::Awake() {
 }
 
 void SimulatedAdNetwork::OnDestroy() {
-  if (_instance != this) return;
-  if (_pausedApp && App::Current()) App::Get().SetPaused(false);
-  _instance = nullptr;
+  // An ad still open goes with the app; a new app starts unpaused.
+  if (_instance == this) _instance = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
