@@ -67,7 +67,8 @@ void AdmobAdsSystem::Initialize() {
     Log("Initializing Google Mobile Ads...", kGeneral);
     Ref<AdmobAdsSystem> self(this);
     MobileAds::Sdk::Initialize([self] {
-      if (AdmobAdsSystem* s = self.get()) s->OnMainThread([](AdmobAdsSystem& s) { s.OnSdkInitialized(); });
+      if (AdmobAdsSystem* s = self.get())
+        s->OnMainThread([](AdmobAdsSystem& s) { s.OnSdkInitialized(); });
     });
   }
 }
@@ -129,7 +130,8 @@ void AdmobAdsSystem::RequestDueAds() {
   if (!m) return;
   if (m->CurrentAdPhase() != AdPhase::NO_ADS) {  // an empty phase holds nothing back
     if (IsRequestDue(AdFormat::INTERSTITIAL, m_lastTimeInterAdRequested,
-                     m->TimeBetweenInterAdRequests(), IsInterstitialAdLoaded(), m_interstitialShowing))
+                     m->TimeBetweenInterAdRequests(), IsInterstitialAdLoaded(),
+                     m_interstitialShowing))
       RequestInterstitial();
     if (IsRequestDue(AdFormat::APP_OPEN_AD, m_lastTimeAppOpenAdRequested,
                      m->TimeBetweenAppOpenAdRequests(), IsAppOpenAdLoaded(), m_appOpenShowing))
@@ -172,7 +174,8 @@ void AdmobAdsSystem::SubscribeBanner() {
   e.push_back(view.OnBannerAdLoaded.Subscribe(
       [this] { OnMainThread([](AdmobAdsSystem& s) { s.HandleBannerLoaded(); }); }));
   e.push_back(view.OnBannerAdLoadFailed.Subscribe([this](MobileAds::AdError error) {
-    OnMainThread([msg = error.GetMessage()](AdmobAdsSystem& s) { s.HandleBannerFailedToLoad(msg); });
+    OnMainThread(
+        [msg = error.GetMessage()](AdmobAdsSystem& s) { s.HandleBannerFailedToLoad(msg); });
   }));
   e.push_back(view.OnAdImpressionRecorded.Subscribe([this] {
     OnMainThread([](AdmobAdsSystem& s) { s.Log("[Banner.OnImpressionEvent]", kBanner); });
@@ -265,7 +268,8 @@ void AdmobAdsSystem::SubscribeInterstitial() {
   MobileAds::InterstitialAd& ad = *m_interstitialAd;
   auto& e = m_interstitialEvents;
   e.push_back(ad.OnAdFullScreenContentOpened.Subscribe([this] {
-    OnMainThread([](AdmobAdsSystem& s) { s.HandleInterstitialOpened("[Interstitial.OnOpeningEvent]"); });
+    OnMainThread(
+        [](AdmobAdsSystem& s) { s.HandleInterstitialOpened("[Interstitial.OnOpeningEvent]"); });
   }));
   e.push_back(ad.OnAdFullScreenContentFailed.Subscribe([this](MobileAds::AdError error) {
     OnMainThread([msg = error.GetMessage()](AdmobAdsSystem& s) {
@@ -273,7 +277,8 @@ void AdmobAdsSystem::SubscribeInterstitial() {
     });
   }));
   e.push_back(ad.OnAdImpressionRecorded.Subscribe([this] {
-    OnMainThread([](AdmobAdsSystem& s) { s.Log("[Interstitial.OnDidRecordImpressionEvent]", kInter); });
+    OnMainThread(
+        [](AdmobAdsSystem& s) { s.Log("[Interstitial.OnDidRecordImpressionEvent]", kInter); });
   }));
   e.push_back(ad.OnAdFullScreenContentClosed.Subscribe([this] {
     OnMainThread([](AdmobAdsSystem& s) {
@@ -300,7 +305,9 @@ void AdmobAdsSystem::PresentInterstitial() { m_interstitialAd->Show(); }
 // ---------------------------------------------------------------------------------------------
 // Rewarded
 
-bool AdmobAdsSystem::IsRewardedAdLoaded() const { return m_rewardedAd && m_rewardedAd->CanShowAd(); }
+bool AdmobAdsSystem::IsRewardedAdLoaded() const {
+  return m_rewardedAd && m_rewardedAd->CanShowAd();
+}
 
 void AdmobAdsSystem::LoadRewardedAd() {
   if (m_rewardedAd) m_rewardedAd->Destroy();
@@ -337,7 +344,8 @@ void AdmobAdsSystem::SubscribeRewarded() {
     });
   }));
   e.push_back(ad.OnAdImpressionRecorded.Subscribe([this] {
-    OnMainThread([](AdmobAdsSystem& s) { s.Log("[Rewarded.OnDidRecordImpressionEvent]", kRewarded); });
+    OnMainThread(
+        [](AdmobAdsSystem& s) { s.Log("[Rewarded.OnDidRecordImpressionEvent]", kRewarded); });
   }));
   e.push_back(ad.OnAdFullScreenContentClosed.Subscribe([this] {
     OnMainThread([](AdmobAdsSystem& s) { s.HandleRewardedClosed("[Rewarded.OnClosedEvent]"); });
@@ -358,7 +366,8 @@ void AdmobAdsSystem::SubscribeRewarded() {
 
 void AdmobAdsSystem::PresentRewarded() {
   m_rewardedAd->Show([this](MobileAds::Reward) {
-    OnMainThread([](AdmobAdsSystem& s) { s.HandleRewardEarned("[Rewarded.OnUserEarnedRewardEvent]"); });
+    OnMainThread(
+        [](AdmobAdsSystem& s) { s.HandleRewardEarned("[Rewarded.OnUserEarnedRewardEvent]"); });
   });
 }
 
@@ -371,7 +380,8 @@ bool AdmobAdsSystem::IsRewardedInterstitialAdLoaded() const {
 
 void AdmobAdsSystem::ForceRequestRewardedInterstitialAd() {
   if (const AdsManager* m = Manager())
-    m_lastTimeRewardedInterstitialAdRequested = Now() - m->TimeBetweenRewardedInterstitialAdRequests();
+    m_lastTimeRewardedInterstitialAdRequested =
+        Now() - m->TimeBetweenRewardedInterstitialAdRequests();
 }
 
 void AdmobAdsSystem::RequestRewardedInterstitial() {
@@ -395,7 +405,8 @@ void AdmobAdsSystem::RequestRewardedInterstitial() {
   Ref<AdmobAdsSystem> self(this);
   MobileAds::RewardedInterstitialAd::Load(
       m_rewardedInterstitialID, BuildRequest(false),
-      [self](std::shared_ptr<MobileAds::RewardedInterstitialAd> ad, const MobileAds::AdError* error) {
+      [self](std::shared_ptr<MobileAds::RewardedInterstitialAd> ad,
+             const MobileAds::AdError* error) {
         AdmobAdsSystem* system = self.get();
         if (!system) return;
         const std::string msg = error ? error->GetMessage() : "";
@@ -423,7 +434,8 @@ void AdmobAdsSystem::ShowRewardedInterstitial() {
   if (!m_isSDKInitialized) {
     Log("Admob SDK not initialized. Show rewarded interstitial ad cancelled", kRewInter);
   } else if (!IsUsingAdFormat(AdFormat::REWARDED_INTERSTITIAL)) {
-    Log("Rewarded Interstitial ad is not enabled. Show rewarded interstitialad cancelled", kRewInter);
+    Log("Rewarded Interstitial ad is not enabled. Show rewarded interstitialad cancelled",
+        kRewInter);
   } else if (IsRewardedInterstitialAdLoaded()) {
     m_appPausedInternally = true;
     Log("Rewarded Interstitial ad is loaded -> Showing rewarded interstitial ad...", kRewInter);
@@ -578,7 +590,8 @@ void AdmobAdsSystem::SubscribeAppOpen() {
     });
   }));
   e.push_back(ad.OnAdImpressionRecorded.Subscribe([this] {
-    OnMainThread([](AdmobAdsSystem& s) { s.Log("[AppOpenAd.OnDidRecordImpressionEvent]", kAppOpen); });
+    OnMainThread(
+        [](AdmobAdsSystem& s) { s.Log("[AppOpenAd.OnDidRecordImpressionEvent]", kAppOpen); });
   }));
   e.push_back(ad.OnAdFullScreenContentClosed.Subscribe([this] {
     OnMainThread([](AdmobAdsSystem& s) {

@@ -22,19 +22,27 @@ std::string Trim(const std::string& s) {
 
 LevelPlay::BannerSize LevelPlayAdsSystem::SdkSize(BannerSize size) {
   switch (size) {
-    case BannerSize::BANNER: return LevelPlay::BannerSize::BANNER;
-    case BannerSize::LARGE: return LevelPlay::BannerSize::LARGE;
-    case BannerSize::RECTANGLE: return LevelPlay::BannerSize::RECTANGLE;
-    default: return LevelPlay::BannerSize::SMART;
+    case BannerSize::BANNER:
+      return LevelPlay::BannerSize::BANNER;
+    case BannerSize::LARGE:
+      return LevelPlay::BannerSize::LARGE;
+    case BannerSize::RECTANGLE:
+      return LevelPlay::BannerSize::RECTANGLE;
+    default:
+      return LevelPlay::BannerSize::SMART;
   }
 }
 
 int LevelPlayAdsSystem::BannerHeightPoints(BannerSize size) {
   switch (size) {
-    case BannerSize::BANNER: return 50;
-    case BannerSize::LARGE: return 90;
-    case BannerSize::RECTANGLE: return 250;
-    default: break;
+    case BannerSize::BANNER:
+      return 50;
+    case BannerSize::LARGE:
+      return 90;
+    case BannerSize::RECTANGLE:
+      return 250;
+    default:
+      break;
   }
   const double k = std::nearbyint(DeviceScreen::Dpi() / 160.0);  // halves to the even neighbour
   return DeviceScreen::Height() > 720.0 * k ? 90 : 50;
@@ -149,7 +157,8 @@ void LevelPlayAdsSystem::RequestDueAds() {
   const AdsManager* m = Manager();
   if (!m) return;
   if (IsRequestDue(AdFormat::INTERSTITIAL, m_lastTimeInterAdRequested,
-                   m->TimeBetweenInterAdRequests(), IsInterstitialAdLoaded(), m_interstitialShowing))
+                   m->TimeBetweenInterAdRequests(), IsInterstitialAdLoaded(),
+                   m_interstitialShowing))
     RequestInterstitial();
   if (IsRequestDue(AdFormat::REWARDED, m_lastTimeRewardedAdRequested,
                    m->TimeBetweenRewardedAdRequests(), IsRewardedAdLoaded(), m_rewardedShowing))

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
+#include "ads_fixture.h"
 #include "platform/sdk/device_screen.h"
 #include "platform/sdk/mobile_ads_sdk.h"
-#include "ads_fixture.h"
 
 namespace {
 using Orvalis::AdFormat;
@@ -56,8 +56,9 @@ TEST_F(AdmobAdsSystemTest, TestModeRequestsThePublishedTestUnitsOfEveryFormat) {
     AdmobAdsSystem& admob = Start(playTime, [](AdsManager& m) { m.m_admobTestMode = true; });
     manager->ShowBanner(true);
     ASSERT_TRUE(RunUntil([&] {
-      return admob.IsBannerShowing() && admob.IsInterstitialAdLoaded() && admob.IsRewardedAdLoaded() &&
-             admob.IsRewardedInterstitialAdLoaded() && admob.IsAppOpenAdLoaded();
+      return admob.IsBannerShowing() && admob.IsInterstitialAdLoaded() &&
+             admob.IsRewardedAdLoaded() && admob.IsRewardedInterstitialAdLoaded() &&
+             admob.IsAppOpenAdLoaded();
     }));
     EXPECT_EQ(Units("banner"), std::vector<std::string>{AdmobAdsSystem::kTestBannerId});
     EXPECT_EQ(Units("interstitial"), std::vector<std::string>{AdmobAdsSystem::kTestInterstitialId});
@@ -70,7 +71,8 @@ TEST_F(AdmobAdsSystemTest, TestModeRequestsThePublishedTestUnitsOfEveryFormat) {
 
 TEST_F(AdmobAdsSystemTest, InNoAdsOnlyTheRewardedFormatsAreRequested) {
   AdmobAdsSystem& admob = Start(0);
-  ASSERT_TRUE(RunUntil([&] { return admob.IsRewardedAdLoaded() && admob.IsRewardedInterstitialAdLoaded(); }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return admob.IsRewardedAdLoaded() && admob.IsRewardedInterstitialAdLoaded(); }));
   Run(5);
   EXPECT_TRUE(Units("interstitial").empty());
   EXPECT_TRUE(Units("app-open").empty());
@@ -104,19 +106,22 @@ TEST_F(AdmobAdsSystemTest, RequestExtrasFollowTheChildTagAndTheCollapsiblePositi
     });
     manager->ShowBanner(c.collapsible);
     ASSERT_TRUE(RunUntil([&] {
-      return admob.IsBannerShowing() && admob.IsInterstitialAdLoaded() && admob.IsRewardedAdLoaded() &&
-             admob.IsRewardedInterstitialAdLoaded() && admob.IsAppOpenAdLoaded();
+      return admob.IsBannerShowing() && admob.IsInterstitialAdLoaded() &&
+             admob.IsRewardedAdLoaded() && admob.IsRewardedInterstitialAdLoaded() &&
+             admob.IsAppOpenAdLoaded();
     }));
     EXPECT_EQ(MobileAds::Sdk::RequestConfiguration(), c.tag);
     ASSERT_EQ(MobileAds::Sdk::Loads().size(), 5u);
     for (const auto& load : MobileAds::Sdk::Loads())
-      EXPECT_EQ(load.request.extras, load.format == "banner" ? c.banner : c.fullScreen) << load.format;
+      EXPECT_EQ(load.request.extras, load.format == "banner" ? c.banner : c.fullScreen)
+          << load.format;
   }
 }
 
 TEST_F(AdmobAdsSystemTest, OnlyTheSecondReturnToTheAppAndNotTheReturnFromAnAdShowsAnAppOpenAd) {
   AdmobAdsSystem& admob = Start(200);
-  ASSERT_TRUE(RunUntil([&] { return admob.IsAppOpenAdLoaded() && admob.IsInterstitialAdLoaded(); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return admob.IsAppOpenAdLoaded() && admob.IsInterstitialAdLoaded(); }));
 
   LeaveAndComeBack();  // the return that follows the launch
   EXPECT_FALSE(Network().fullScreenShowing());
@@ -192,7 +197,8 @@ TEST_F(AdmobAdsSystemTest, ARewardIsGrantedOnlyForAnAdWatchedToTheEnd) {
 TEST_F(AdmobAdsSystemTest, ImpressionsRaisePaidEventsAndTapsMarkTheAppsOwnPause) {
   AdmobAdsSystem& admob = Start(200);
   std::vector<MobileAds::AdValue> paid;
-  Subscription s = AdsManager::OnPaidEvent_Admob.Subscribe([&](MobileAds::AdValue v) { paid.push_back(v); });
+  Subscription s =
+      AdsManager::OnPaidEvent_Admob.Subscribe([&](MobileAds::AdValue v) { paid.push_back(v); });
   int bannerTaps = 0, interstitialTaps = 0;
   Subscription b = AdsManager::OnBannerClicked.Subscribe([&] { ++bannerTaps; });
   Subscription i = AdsManager::OnInterstitialClicked.Subscribe([&] { ++interstitialTaps; });
@@ -229,7 +235,8 @@ TEST_F(AdmobAdsSystemTest, ClosingAnInterstitialForcesTheNextRequest) {
   EXPECT_EQ(Units("interstitial").size(), 2u);
   manager->ShowInterstitialAd();
   EXPECT_FALSE(Network().fullScreenShowing()) << "the gap since the last close";
-  EXPECT_TRUE(Logged("Max interstitial interval has not been reached. Show interstitial cancelled"));
+  EXPECT_TRUE(
+      Logged("Max interstitial interval has not been reached. Show interstitial cancelled"));
 }
 
 TEST_F(AdmobAdsSystemTest, BannerHeightIsAFractionOfTheScreen) {

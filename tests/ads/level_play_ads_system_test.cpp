@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
+#include "ads_fixture.h"
 #include "platform/sdk/device_screen.h"
 #include "platform/sdk/level_play_sdk.h"
-#include "ads_fixture.h"
 
 namespace {
 using Orvalis::AdFormat;
@@ -55,7 +55,8 @@ TEST_F(LevelPlayAdsSystemTest, MetadataAndConsentFollowTheChildDirectedTag) {
     EXPECT_EQ(LevelPlay::Sdk::AppKey(), "key-1");
     ASSERT_TRUE(RunUntil([&] { return system.IsSDKInitialized(); }));
     EXPECT_TRUE(Logged("Initializing LevelPlay SDK..."));
-    EXPECT_TRUE(Logged("[OnLevelPlayInitializedEvent]: version " + LevelPlay::Sdk::PluginVersion()));
+    EXPECT_TRUE(
+        Logged("[OnLevelPlayInitializedEvent]: version " + LevelPlay::Sdk::PluginVersion()));
     EXPECT_EQ(manager->CurrentAdPhase(), std::nullopt) << "no phase holds anything back here";
   }
 }
@@ -71,10 +72,10 @@ TEST_F(LevelPlayAdsSystemTest, BannerHeightsBySizeAndScreen) {
       {Size::BANNER, 1920, 420, 50},
       {Size::LARGE, 1920, 420, 90},
       {Size::RECTANGLE, 1920, 420, 250},
-      {Size::SMART, 1920, 420, 50},    // 2.625 rounds to 3; 1920 <= 2160
-      {Size::SMART, 2400, 420, 90},    // 2400 > 2160
-      {Size::SMART, 1920, 400, 90},    // 2.5 rounds to the even 2; 1920 > 1440
-      {Size::SMART, 2000, 560, 50},    // 3.5 rounds to the even 4; 2000 <= 2880
+      {Size::SMART, 1920, 420, 50},           // 2.625 rounds to 3; 1920 <= 2160
+      {Size::SMART, 2400, 420, 90},           // 2400 > 2160
+      {Size::SMART, 1920, 400, 90},           // 2.5 rounds to the even 2; 1920 > 1440
+      {Size::SMART, 2000, 560, 50},           // 3.5 rounds to the even 4; 2000 <= 2880
       {static_cast<Size>(9), 1920, 420, 50},  // any other value is SMART
   };
   for (const Case& c : cases) {
@@ -92,13 +93,15 @@ TEST_F(LevelPlayAdsSystemTest, BannerHeightsBySizeAndScreen) {
   manager->ShowBanner(true);  // never collapsible: an ordinary banner
   ASSERT_TRUE(RunUntil([&] { return system.IsBannerShowing(); }));
   EXPECT_NEAR(Network().bannerHeightFraction(), system.GetBannerHeight(), 1e-4);
-  EXPECT_EQ(manager->CurrentBanner(), Orvalis::BannerType::COLLAPSIBLE) << "the manager keeps the wish";
+  EXPECT_EQ(manager->CurrentBanner(), Orvalis::BannerType::COLLAPSIBLE)
+      << "the manager keeps the wish";
 }
 
 TEST_F(LevelPlayAdsSystemTest, ABannerResultFreesTheSlotForTheOtherFormats) {
   settings.fill = 0;  // the banner fails ...
   Restart();
-  LevelPlayAdsSystem& system = Start([](AdsManager& m) { m.m_useInterstitial = m.m_useRewarded = false; });
+  LevelPlayAdsSystem& system =
+      Start([](AdsManager& m) { m.m_useInterstitial = m.m_useRewarded = false; });
   manager->ShowBanner(false);
   ASSERT_TRUE(RunUntil([&] { return system.IsSDKInitialized(); }));
   Run(0.05);
@@ -122,7 +125,8 @@ TEST_F(LevelPlayAdsSystemTest, TappingAnInterstitialForcesARequestClosingDoesNot
   Run(10);
   EXPECT_FALSE(system.IsInterstitialAdLoaded()) << "the next request waits for the interval";
   EXPECT_TRUE(Logged("[Interstitial.OnClosedEvent]"));
-  EXPECT_EQ(system.GetMetrics(AdFormat::INTERSTITIAL).GetValue(Orvalis::Metrics::AdMetric::REQUEST), 1);
+  EXPECT_EQ(system.GetMetrics(AdFormat::INTERSTITIAL).GetValue(Orvalis::Metrics::AdMetric::REQUEST),
+            1);
   Run(51);  // 60 s after the first request
   ASSERT_TRUE(system.IsInterstitialAdLoaded());
 

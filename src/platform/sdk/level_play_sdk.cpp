@@ -43,10 +43,14 @@ ErrorInfo ErrorOf(const SimulatedAdNetwork::LoadAnswer& answer) {
 
 std::string SizeName(BannerSize size) {
   switch (size) {
-    case BannerSize::BANNER: return "BANNER";
-    case BannerSize::LARGE: return "LARGE";
-    case BannerSize::RECTANGLE: return "RECTANGLE";
-    case BannerSize::SMART: return "SMART";
+    case BannerSize::BANNER:
+      return "BANNER";
+    case BannerSize::LARGE:
+      return "LARGE";
+    case BannerSize::RECTANGLE:
+      return "RECTANGLE";
+    case BannerSize::SMART:
+      return "SMART";
   }
   return "SMART";
 }
@@ -81,10 +85,14 @@ void Sdk::ValidateIntegration() {
 
 int Sdk::BannerHeightDp(BannerSize size) {
   switch (size) {
-    case BannerSize::BANNER: return 50;
-    case BannerSize::LARGE: return 90;
-    case BannerSize::RECTANGLE: return 250;
-    case BannerSize::SMART: break;
+    case BannerSize::BANNER:
+      return 50;
+    case BannerSize::LARGE:
+      return 90;
+    case BannerSize::RECTANGLE:
+      return 250;
+    case BannerSize::SMART:
+      break;
   }
   const double k = std::nearbyint(DeviceScreen::Dpi() / 160.0);  // halves to the even neighbour
   return DeviceScreen::Height() > 720.0 * k ? 90 : 50;
@@ -93,21 +101,23 @@ int Sdk::BannerHeightDp(BannerSize size) {
 void Sdk::LoadBanner(BannerSize size, BannerPosition position) {
   State& state = Current();
   const int generation = ++state.bannerGeneration;
-  state.network->Load(SimulatedAdKind::Banner, [generation, size, position](
-                                                   const SimulatedAdNetwork::LoadAnswer& answer) {
-    State& s = Current();
-    if (s.bannerGeneration != generation) return;  // destroyed meanwhile
-    if (!answer.filled) {
-      OnBannerLoadFailed.Raise(ErrorOf(answer));
-      return;
-    }
-    const float width = size == BannerSize::RECTANGLE ? 300.0f : size == BannerSize::SMART ? 0 : 320;
-    s.network->ShowBanner(width, static_cast<float>(BannerHeightDp(size)),
-                          position == BannerPosition::TOP, SizeName(size),
-                          [] { OnBannerClicked.Raise(); });
-    OnBannerLoaded.Raise();
-    OnImpressionDataReady.Raise(Impression(SimulatedAdKind::Banner, "banner"));
-  });
+  state.network->Load(SimulatedAdKind::Banner,
+                      [generation, size, position](const SimulatedAdNetwork::LoadAnswer& answer) {
+                        State& s = Current();
+                        if (s.bannerGeneration != generation) return;  // destroyed meanwhile
+                        if (!answer.filled) {
+                          OnBannerLoadFailed.Raise(ErrorOf(answer));
+                          return;
+                        }
+                        const float width = size == BannerSize::RECTANGLE ? 300.0f
+                                            : size == BannerSize::SMART   ? 0
+                                                                          : 320;
+                        s.network->ShowBanner(width, static_cast<float>(BannerHeightDp(size)),
+                                              position == BannerPosition::TOP, SizeName(size),
+                                              [] { OnBannerClicked.Raise(); });
+                        OnBannerLoaded.Raise();
+                        OnImpressionDataReady.Raise(Impression(SimulatedAdKind::Banner, "banner"));
+                      });
 }
 
 void Sdk::DestroyBanner() {

@@ -77,8 +77,7 @@ class Sdk {
   static inline Event<> OnInterstitialOpened, OnInterstitialShowSucceeded;
   static inline Event<ErrorInfo> OnInterstitialShowFailed;
   static inline Event<> OnInterstitialClosed, OnInterstitialClicked;
-  static inline Event<> OnRewardedVideoAvailable, OnRewardedVideoUnavailable,
-      OnRewardedVideoOpened;
+  static inline Event<> OnRewardedVideoAvailable, OnRewardedVideoUnavailable, OnRewardedVideoOpened;
   static inline Event<ErrorInfo> OnRewardedVideoShowFailed;
   static inline Event<Placement> OnRewardedVideoRewarded;
   static inline Event<> OnRewardedVideoClosed, OnRewardedVideoClicked;

@@ -35,17 +35,23 @@ AdValue Paid(SimulatedAdKind kind) {
 }
 
 std::string Describe(const AdSize& size) {
-  return size.adaptive ? "adaptive " + std::to_string(size.width) + " x " + std::to_string(size.height)
-                       : std::to_string(size.width) + " x " + std::to_string(size.height);
+  return size.adaptive
+             ? "adaptive " + std::to_string(size.width) + " x " + std::to_string(size.height)
+             : std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
 const char* FormatName(SimulatedAdKind kind) {
   switch (kind) {
-    case SimulatedAdKind::Banner: return "banner";
-    case SimulatedAdKind::Interstitial: return "interstitial";
-    case SimulatedAdKind::Rewarded: return "rewarded";
-    case SimulatedAdKind::RewardedInterstitial: return "rewarded interstitial";
-    case SimulatedAdKind::AppOpen: return "app-open";
+    case SimulatedAdKind::Banner:
+      return "banner";
+    case SimulatedAdKind::Interstitial:
+      return "interstitial";
+    case SimulatedAdKind::Rewarded:
+      return "rewarded";
+    case SimulatedAdKind::RewardedInterstitial:
+      return "rewarded interstitial";
+    case SimulatedAdKind::AppOpen:
+      return "app-open";
   }
   return "";
 }
@@ -53,8 +59,8 @@ const char* FormatName(SimulatedAdKind kind) {
 template <class Ad>
 void LoadFullScreen(SimulatedAdKind kind, std::shared_ptr<Ad> ad, LoadCallback<Ad> done) {
   Current().loads.push_back({FormatName(kind), ad->adUnitId(), ad->request()});
-  Network().Load(kind, [ad = std::move(ad), done = std::move(done)](
-                           const SimulatedAdNetwork::LoadAnswer& answer) {
+  Network().Load(kind, [ad = std::move(ad),
+                        done = std::move(done)](const SimulatedAdNetwork::LoadAnswer& answer) {
     if (!done) return;
     if (answer.filled) {
       done(ad, nullptr);

@@ -25,9 +25,20 @@ namespace MobileAds {
 
 enum class TagForChildDirectedTreatment : int32_t { Unspecified = -1, False = 0, True = 1 };
 enum class AdPosition : int32_t {
-  Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6
+  Top = 0,
+  Bottom = 1,
+  TopLeft = 2,
+  TopRight = 3,
+  BottomLeft = 4,
+  BottomRight = 5,
+  Center = 6
 };
-enum class ScreenOrientation : int32_t { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+enum class ScreenOrientation : int32_t {
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight
+};
 
 struct AdRequest {
   std::map<std::string, std::string> extras;
@@ -40,7 +51,12 @@ struct AdError {
 
 // Revenue of one impression.
 struct AdValue {
-  enum class PrecisionType : int32_t { Unknown = 0, Estimated = 1, PublisherProvided = 2, Precise = 3 };
+  enum class PrecisionType : int32_t {
+    Unknown = 0,
+    Estimated = 1,
+    PublisherProvided = 2,
+    Precise = 3
+  };
   int64_t valueMicros = 0;
   std::string currencyCode;
   PrecisionType precision = PrecisionType::Unknown;
@@ -75,7 +91,8 @@ class Sdk {
 
   // Every load made since the network started, oldest first (tests and the log read it).
   struct LoadRecord {
-    std::string format;  // "banner", "interstitial", "rewarded", "rewarded interstitial", "app-open"
+    std::string
+        format;  // "banner", "interstitial", "rewarded", "rewarded interstitial", "app-open"
     std::string adUnitId;
     AdRequest request;
   };

@@ -20,20 +20,25 @@
 
 namespace {
 constexpr float kCanvasW = 1080, kCanvasH = 1920;
-const Color kInk{0.07f, 0.09f, 0.13f};          // 17:1 on the card
+const Color kInk{0.07f, 0.09f, 0.13f};  // 17:1 on the card
 const Color kCard{1, 1, 1};
 const Color kBackdrop{0.10f, 0.12f, 0.17f};  // opaque, as an ad is
-const Color kAccent{0.08f, 0.29f, 0.62f};       // white on it: 8.5:1
+const Color kAccent{0.08f, 0.29f, 0.62f};    // white on it: 8.5:1
 const Color kBannerFill{0.93f, 0.94f, 0.96f};
 const Color kPicture{0.99f, 0.85f, 0.45f};
 
 const char* KindName(SimulatedAdKind kind) {
   switch (kind) {
-    case SimulatedAdKind::Banner: return "Banner";
-    case SimulatedAdKind::Interstitial: return "Interstitial";
-    case SimulatedAdKind::Rewarded: return "Rewarded ad";
-    case SimulatedAdKind::RewardedInterstitial: return "Rewarded interstitial";
-    case SimulatedAdKind::AppOpen: return "App-open ad";
+    case SimulatedAdKind::Banner:
+      return "Banner";
+    case SimulatedAdKind::Interstitial:
+      return "Interstitial";
+    case SimulatedAdKind::Rewarded:
+      return "Rewarded ad";
+    case SimulatedAdKind::RewardedInterstitial:
+      return "Rewarded interstitial";
+    case SimulatedAdKind::AppOpen:
+      return "App-open ad";
   }
   return "Ad";
 }
@@ -139,19 +144,24 @@ void SimulatedAdNetwork::Load(SimulatedAdKind kind, std::function<void(const Loa
   Log::Debug(std::string("Simulated ad network: ") + KindName(kind) + " load -> " +
              (outcome.filled ? "fill" : outcome.error));
   _due.push_back({Time::realtimeSinceStartup() + std::max(0.0f, _settings.latency),
-                  Time::frameCount(),
-                  [answer = std::move(answer), outcome] { answer(outcome); }});
+                  Time::frameCount(), [answer = std::move(answer), outcome] { answer(outcome); }});
 }
 
-void SimulatedAdNetwork::Post(std::function<void()> action) { _posted.push_back(std::move(action)); }
+void SimulatedAdNetwork::Post(std::function<void()> action) {
+  _posted.push_back(std::move(action));
+}
 
 long long SimulatedAdNetwork::DrawRevenueMicros(SimulatedAdKind kind) {
   switch (kind) {
-    case SimulatedAdKind::Banner: return Random::Range(200, 2000);
-    case SimulatedAdKind::Interstitial: return Random::Range(5000, 30000);
+    case SimulatedAdKind::Banner:
+      return Random::Range(200, 2000);
+    case SimulatedAdKind::Interstitial:
+      return Random::Range(5000, 30000);
     case SimulatedAdKind::Rewarded:
-    case SimulatedAdKind::RewardedInterstitial: return Random::Range(10000, 50000);
-    case SimulatedAdKind::AppOpen: return Random::Range(3000, 15000);
+    case SimulatedAdKind::RewardedInterstitial:
+      return Random::Range(10000, 50000);
+    case SimulatedAdKind::AppOpen:
+      return Random::Range(3000, 15000);
   }
   return 0;
 }
@@ -258,8 +268,8 @@ void SimulatedAdNetwork::BuildOverlay(GameObject* root) {
 
   Image& close = Panel("Ad Close", c, {180, 90, 600, 170}, kAccent, 32);
   close.gameObject().AddComponent<Button>().onClick.AddListener([this] { CloseFullScreen(); });
-  _closeText = &Label("Ad Close Label", &close.gameObject(), {0, 0, 600, 170}, 56,
-                      Color(1, 1, 1), true, "Close");
+  _closeText = &Label("Ad Close Label", &close.gameObject(), {0, 0, 600, 170}, 56, Color(1, 1, 1),
+                      true, "Close");
   _overlay = o;
   o->SetActive(false);
 }
@@ -276,12 +286,13 @@ bool SimulatedAdNetwork::ShowFullScreen(SimulatedAdKind kind, ShowCallbacks call
   overlay->SetActive(true);
   RefreshOverlay();
   Log::Info(std::string("Simulated ad network: showing ") + KindName(kind));
-  Tweens::To(overlay, [this] { return _secondsLeft; },
-             [this](float s) {
-               _secondsLeft = s;
-               RefreshOverlay();
-             },
-             0.0f, _secondsLeft)
+  Tweens::To(
+      overlay, [this] { return _secondsLeft; },
+      [this](float s) {
+        _secondsLeft = s;
+        RefreshOverlay();
+      },
+      0.0f, _secondsLeft)
       .SetEase(Ease::Linear)
       .SetRealTime()
       .OnComplete([this] { CountdownOver(); });

@@ -68,9 +68,10 @@ std::vector<Answer> LoadTwenty(float fill, float failure) {
   SimulatedAdNetwork& network = SimulatedAdNetwork::Install(s);
   std::vector<Answer> answers;
   for (int i = 0; i < 20; ++i) {
-    network.Load(SimulatedAdKind::Interstitial, [&answers](const SimulatedAdNetwork::LoadAnswer& a) {
-      answers.push_back({a.filled, a.error, Time::frameCount()});
-    });
+    network.Load(SimulatedAdKind::Interstitial,
+                 [&answers](const SimulatedAdNetwork::LoadAnswer& a) {
+                   answers.push_back({a.filled, a.error, Time::frameCount()});
+                 });
     app.Run(3);
   }
   app.Run(30);
@@ -104,7 +105,8 @@ TEST(SimulatedAdNetworkReplay, FillAndFailureAtTheirEnds) {
     int fills;
     const char* errorStart;
   };
-  for (const Case& c : {Case{1, 0, 20, ""}, Case{0, 0, 0, "No fill"}, Case{1, 1, 0, "Network error"}}) {
+  for (const Case& c :
+       {Case{1, 0, 20, ""}, Case{0, 0, 0, "No fill"}, Case{1, 1, 0, "Network error"}}) {
     Random::InitState(3);
     const auto answers = LoadTwenty(c.fill, c.failure);
     int fills = 0;
@@ -125,7 +127,8 @@ TEST_F(SimulatedAdNetworkTest, AnswersComeAfterTheLatencyAndNeverInTheSameFrame)
   SimulatedAdNetwork& network = Make(s);
   double answeredAt = -1;
   const double askedAt = Time::realtimeSinceStartup();
-  network.Load(SimulatedAdKind::Banner, [&](const auto&) { answeredAt = Time::realtimeSinceStartup(); });
+  network.Load(SimulatedAdKind::Banner,
+               [&](const auto&) { answeredAt = Time::realtimeSinceStartup(); });
   app.RunSeconds(0.45);
   EXPECT_LT(answeredAt, 0);
   app.RunSeconds(0.1);
@@ -256,7 +259,8 @@ TEST_F(SimulatedAdNetworkTest, TheBannerStripHasTheHeightOfItsSize) {
     float widthDp, heightDp, dpi;
     bool top;
   };
-  for (const Case& c : {Case{320, 50, 420, false}, Case{0, 90, 420, true}, Case{728, 90, 160, false}}) {
+  for (const Case& c :
+       {Case{320, 50, 420, false}, Case{0, 90, 420, true}, Case{728, 90, 160, false}}) {
     DeviceScreen::SetMetrics(1080, 1920, c.dpi);
     int clicks = 0;
     network.ShowBanner(c.widthDp, c.heightDp, c.top, "test", [&] { ++clicks; });
