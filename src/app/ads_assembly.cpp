@@ -67,8 +67,12 @@ std::optional<SimulatedAdSettings>& Settings() {
 }
 }  // namespace
 
-void SetUp(const std::optional<SimulatedAdSettings>& settings) {
+void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay) {
   Settings() = settings;
+  if (autoplay) {
+    if (!Settings()) Settings() = SimulatedAdSettings{};
+    Settings()->autoclose = true;
+  }
   ObjectResources::Register(AdsManager::kDebuggerResource, [] { return BuildDebugOverlay(); });
 }
 

@@ -11,8 +11,9 @@ class Loading;
 
 namespace AdsAssembly {
 // Before the first scene: the simulated network's settings (--ads, installed with the manager)
-// and the overlay's resource.
-void SetUp(const std::optional<SimulatedAdSettings>& settings);
+// and the overlay's resource. Under --autoplay nobody taps an ad's close button, so full-screen
+// ads close themselves when their countdown ends.
+void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay);
 // The ads manager, made once a run on its own object kept across scene loads.
 void EnsureAdsManager();
 // The app-open ad step: a loading overlay and AppOpenAdLoading, which releases `loading`.

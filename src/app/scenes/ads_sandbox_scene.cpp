@@ -72,7 +72,9 @@ class AdsSandbox : public Component {
     s += "Region: " + std::string(m->CurrentRegion() ? Orvalis::RegionName(*m->CurrentRegion()) : "-");
     s += "\nNetwork: " + std::string(system ? Orvalis::AdNetworkName(system->NetworkName()) : "-");
     s += "\nPhase: " + std::string(m->CurrentAdPhase() ? Orvalis::AdPhaseName(*m->CurrentAdPhase()) : "none");
-    s += "   Play time: " + std::to_string(m->LastStoredTime()) + " s";
+    if (m->CurrentAdPhase() == Orvalis::AdPhase::NO_ADS)  // say when banners and interstitials come
+      s += " until " + std::to_string(m->AdsInfo().GetTimeNoAds(m->IsLowMemoryDevice())) + " s";
+    s += "\nPlay time: " + std::to_string(m->LastStoredTime()) + " s";
     s += "\nSDK ready: " + YesNo(system && system->IsSDKInitialized());
     s += "   Banner: " + YesNo(m->IsBannerShowing());
     s += "\nInterstitial: " + YesNo(m->IsInterstitialAdLoaded());
@@ -141,12 +143,12 @@ void BuildAdsSandbox() {
   title.text = "Ads sandbox";
   title.SetAlignment(Text::Align::Center, Text::VerticalAlign::Middle);
 
-  Image& card = Box("Status", ui, {40, 190, 1000, 470}).gameObject().AddComponent<Image>();
+  Image& card = Box("Status", ui, {40, 180, 1000, 490}).gameObject().AddComponent<Image>();
   card.color = kCard;
   card.cornerRadius = 36;
   card.raycastTarget = false;
-  Text& status = Label(card.gameObject(), {40, 30, 920, 410}, 48, false);
-  status.lineSpacing = 1.2f;
+  Text& status = Label(card.gameObject(), {40, 24, 920, 442}, 48, false);
+  status.lineSpacing = 1.15f;
 
   const float x1 = 40, x2 = 560, w = 480, h = 140, gap = 30;
   float y = 700;
