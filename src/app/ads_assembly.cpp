@@ -3,6 +3,7 @@
 #include "ads/ads_debugger.h"
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_loading.h"
+#include "ads/safe_area_resizer.h"
 #include "platform/core/game_object.h"
 #include "platform/sdk/simulated_ad_network.h"
 #include "platform/storage/object_resources.h"
@@ -105,6 +106,7 @@ GameObject* BuildDebugOverlay() {
   GameObject& root = Layer(AdsManager::kDebuggerResource, nullptr, kDebugOverlayOrder);
   RectTransform& viewRect = RectTransform::Create("View", &root);
   viewRect.Stretch();
+  viewRect.gameObject().AddComponent<Orvalis::SafeAreaResizer>();  // clear of a phone's notch
   CanvasGroup& view = viewRect.gameObject().AddComponent<CanvasGroup>();
   Image& back = FullPanel("Back", view.gameObject(), kLogBack);
   back.color.a = 0.96f;  // the game shows through a little, the log stays readable
