@@ -1,4 +1,8 @@
-// DeviceScreen: the screen settings the platform owns: its refresh rate and its sleep timeout.
+// DeviceScreen: the screen settings the platform owns: its size and density, its refresh rate and
+// its sleep timeout.
+//
+// The size and density are those of the phone the desktop window stands for: 1080 x 1920 pixels at
+// 420 dpi (a 5.2-inch phone) until a test or the window driver says otherwise.
 //
 // Desktop stand-in. The refresh rate is 60 Hz until ReadDisplay asks SDL for the display's real
 // rate (the window run does, before the first scene; headless runs keep their fixed step), or a
@@ -6,10 +10,22 @@
 // business, so setting it logs what a phone would do. Main thread only.
 #pragma once
 
+#include "platform/core/math.h"
+
 class DeviceScreen {
  public:
   static constexpr int kNeverSleep = -1;     // the screen stays on while the app runs
   static constexpr int kSystemSetting = -2;  // the device's own timeout
+
+  static int Width() { return _width; }  // pixels
+  static int Height() { return _height; }
+  static float Dpi() { return _dpi; }  // dots per inch; 0 when the device does not say
+  static void SetMetrics(int width, int height, float dpi);
+  // The part of the screen clear of notches and rounded corners, in pixels from the lower left;
+  // the whole screen unless a test (or a phone build) says otherwise.
+  static Rect SafeArea();
+  static void SetSafeArea(const Rect& area);
+  static void ResetSafeArea() { _safeAreaSet = false; }
 
   static int RefreshRate();  // Hz of the current resolution
   static void SetRefreshRate(int hertz);
@@ -20,6 +36,10 @@ class DeviceScreen {
   static void SetSleepTimeout(int timeout);
 
  private:
+  static inline int _width = 1080, _height = 1920;
+  static inline float _dpi = 420;
+  static inline Rect _safeArea;
+  static inline bool _safeAreaSet = false;
   static inline int _refreshRate = 60;
   static inline int _sleepTimeout = kSystemSetting;
 };

@@ -181,6 +181,7 @@ void InputField::OnKey(UiKey key) {
       break;
     }
     case UiKey::Back:
+    case UiKey::DebugOverlay:
       break;
   }
   PlaceCaret();
