@@ -1,5 +1,6 @@
 #include "progression/coin_balance.h"
 
+#include "platform/core/math.h"
 #include "platform/storage/player_prefs.h"
 #include "progression/preference_keys.h"
 
@@ -10,4 +11,4 @@ void CoinBalance::Set(int balance) {
   PlayerPrefs::Save();
 }
 
-void CoinBalance::Add(int amount) { Set(Get() + amount); }
+void CoinBalance::Add(int amount) { Set(SaturatingAdd(Get(), amount)); }

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "progression/pop_ups_manager.h"
 #include "progression/quest_slot.h"
 #include "progression/quest_state.h"
@@ -32,7 +33,7 @@ void QuestManager::PostProgress(QuestType type, int progress) {
   }
   const int step = QuestState::Step(quest);
   const int target = current->_target;
-  const int counted = QuestState::Progress(quest) + progress;
+  const int counted = SaturatingAdd(QuestState::Progress(quest), progress);
   const bool reached = counted >= target;
   QuestState::SetProgress(quest, reached ? target : counted);
   ShowNotice(quest, reached);

@@ -7,6 +7,7 @@
 #include "match/phone_user.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/utf8.h"
 #include "platform/storage/player_prefs.h"
@@ -60,7 +61,7 @@ std::string WordManager::GetValidWord() {
   std::string word;
   if (given >= 0 && given < static_cast<int>(_initialWords.size())) {
     word = Utf8::Upper(_initialWords[static_cast<size_t>(given)]);
-    PlayerPrefs::SetInt(PreferenceKeys::kInitialWords, given + 1);
+    PlayerPrefs::SetInt(PreferenceKeys::kInitialWords, SaturatingAdd(given, 1));
     PlayerPrefs::Save();
     if (const DrawingsDB* db = DrawingsDB::Instance; db && !db->DrawingExists(word))
       Log::Warning("WordManager: the starter word \"" + word + "\" has no drawings");
@@ -288,7 +289,7 @@ void WordManager::GrantLetter() {
   if (!token) return;
   PostQuest(QuestType::useHints);
   PlayerPrefs::SetInt(PreferenceKeys::_hintUses,
-                      PlayerPrefs::GetInt(PreferenceKeys::_hintUses, 0) + 1);
+                      SaturatingAdd(PlayerPrefs::GetInt(PreferenceKeys::_hintUses, 0), 1));
   PlayerPrefs::Save();
   if (FirebaseEventsLauncher* events = FirebaseEventsLauncher::Instance.get())
     events->ClickHintEvent();
