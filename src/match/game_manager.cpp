@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
+#include "progression/coin_balance.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
@@ -518,6 +519,7 @@ void GameManager::BankMatchScore() {
   const auto key = PreferenceKeys::_scorePoints;
   PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), static_cast<int>(local->_score)));
   PlayerPrefs::Save();
+  CoinBalance::LogBooked();
 }
 
 void GameManager::ContinueEndMatch() {
