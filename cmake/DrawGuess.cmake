@@ -38,6 +38,12 @@ function(dg_finish_tests)
   add_executable(drawguess_tests ${sources} ${CMAKE_SOURCE_DIR}/tests/test_main.cpp)
   target_include_directories(drawguess_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(drawguess_tests PRIVATE ${libs} GTest::gtest GTest::gmock)
+  # Tests that run the whole program (the kill test) find it and its data here.
+  if(TARGET drawguess)
+    add_dependencies(drawguess_tests drawguess)
+    target_compile_definitions(drawguess_tests PRIVATE DG_GAME_BINARY="$<TARGET_FILE:drawguess>"
+                                                       DG_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  endif()
   include(GoogleTest)
   gtest_discover_tests(drawguess_tests
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}

@@ -1,6 +1,6 @@
 // Fuzzes the table reader and the text table built on it. Besides not crashing, the hand-written
 // line and field cutting must agree with the two regular expressions the format is defined by
-// (checked on short inputs, where std::regex is quick and does not recurse deeply).
+// (checked on short inputs only, where std::regex is quick and does not recurse deeply).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,16 +37,15 @@ void CheckCutting(std::string_view text) {
   static const std::regex lineRe(R"re(\r\n|\n\r|\n|\r)re");
   static const std::regex fieldRe(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re");
   const std::vector<std::string_view> lines = CSVReader::SplitLines(text);
-  if (text.size() <= kRegexLimit) Agree(lines, RegexSplit(std::string(text), lineRe));
-  for (std::string_view line : lines) {
-    if (line.size() <= kRegexLimit)
-      Agree(CSVReader::SplitFields(line), RegexSplit(std::string(line), fieldRe));
-  }
+  if (text.size() > kRegexLimit) return;  // std::regex is the slow half of this target
+  Agree(lines, RegexSplit(std::string(text), lineRe));
+  for (std::string_view line : lines) Agree(CSVReader::SplitFields(line), RegexSplit(std::string(line), fieldRe));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size > 16 * 1024) return 0;  // larger tables cut the same way, only slower
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   CheckCutting(text);
   for (const CSVRow& row : CSVReader::Read(text))

@@ -15,9 +15,12 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// A screenshot after more than a day of play is a typo, and would run for hours.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
 bool ParseSeconds(std::string_view text, double& out) {
   // from_chars for double is locale-free and exact.
-  return ParseNumber(text, out) && std::isfinite(out) && out >= 0;
+  return ParseNumber(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 }  // namespace
 
@@ -67,7 +70,7 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
       if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0)
         return "--frames needs a whole number of frames, e.g. --frames 600";
     } else if (a == "--seconds") {
-      if (!value(v) || !ParseSeconds(v, out.seconds)) return "--seconds needs a number of seconds, e.g. --seconds 2.5";
+      if (!value(v) || !ParseSeconds(v, out.seconds)) return "--seconds needs a number of seconds up to a day (86400), e.g. --seconds 2.5";
     } else if (a == "--scene") {
       if (!value(v) || v.empty()) return "--scene needs a scene name, e.g. --scene Menu";
       out.scene = v;

@@ -18,6 +18,7 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
@@ -544,7 +545,7 @@ void GameManager::BankMatchScore() {
   const PhoneUser* local = GetLocalPlayer();
   if (!local) return;
   const auto key = PreferenceKeys::_scorePoints;
-  PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + local->_score);
+  PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key, 0), static_cast<int>(local->_score)));
 }
 
 void GameManager::ContinueEndMatch() {

@@ -3,6 +3,7 @@
 #include "match/player_input.h"
 #include "match/user.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tweens.h"
 #include "progression/constants.h"
@@ -27,7 +28,7 @@ void PhoneUser::AddScore(int points, PlayerResult result) {
   Player::AddScore(points, result);
   User* profile = user();
   if (!profile) return;
-  profile->score += points;
+  profile->score = SaturatingAdd<int32_t>(profile->score, points);
   if (FirebaseAuthManager* keeper = FirebaseAuthManager::Instance.get()) {
     keeper->SaveUser(_PlayerData->User);
   }

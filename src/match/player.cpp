@@ -10,6 +10,7 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/time.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
@@ -52,7 +53,7 @@ void Player::AddScore(int points, PlayerResult result) {
                    : result == PlayerResult::drawer ? _drawer
                                                     : _none;
   }
-  _score += points;
+  _score = SaturatingAdd<int32_t>(_score, points);
   if (Text* label = _scoreText.get()) label->SetText(std::to_string(_score));
   SetDrawIcon(false);
 }

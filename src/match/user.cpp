@@ -8,6 +8,7 @@
 #include "platform/core/guid.h"
 #include "progression/skin.h"
 #include "progression/skin_manager.h"
+#include "services/player_name.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -74,7 +75,11 @@ bool ReadList(const json& value, std::string_view member, std::vector<int32_t>& 
 
 bool ReadMember(User& user, const std::string& key, const json& value, std::string& error) {
   if (key == "ID") return ReadText(value, key, user.ID, error);
-  if (key == "name") return ReadText(value, key, user.name, error);
+  if (key == "name") {
+    if (!ReadText(value, key, user.name, error)) return false;
+    user.name = PlayerName::Clean(user.name);  // the file may have been edited by hand
+    return true;
+  }
   if (key == "score") return ReadInt(value, key, user.score, error);
   if (key == "avatar") return ReadInt(value, key, user.avatar, error);
   if (key == "availableSkins") return ReadList(value, key, user.availableSkins, error);

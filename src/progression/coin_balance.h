@@ -20,4 +20,8 @@ class CoinBalance {
   static int Get();              // 0 on a fresh install
   static void Set(int balance);  // written and flushed
   static void Add(int amount);   // negative to spend; written and flushed
+
+  // "Booked: coins C, total score S", written to the log after every flush that changes either:
+  // the player's own record of where the coins went, and what the kill test checks the store by.
+  static void LogBooked();
 };

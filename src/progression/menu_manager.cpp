@@ -7,6 +7,7 @@
 #include "match/user.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
+#include "platform/core/math.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/tween/tweens.h"
@@ -22,6 +23,7 @@
 #include "progression/preference_keys.h"
 #include "progression/skin_manager.h"
 #include "services/audio_manager.h"
+#include "services/player_name.h"
 #include "services/firebase_auth_manager.h"
 #include "services/rate_nativo.h"
 
@@ -88,7 +90,7 @@ Routine MenuManager::Opening() {
   if (session == kRatePromptSession) {
     if (PopUpsManager* popUps = PopUpsManager::Instance.get()) popUps->OpenPopUpRate();
   }
-  PlayerPrefs::SetInt(PreferenceKeys::kSession, session + 1);
+  PlayerPrefs::SetInt(PreferenceKeys::kSession, SaturatingAdd(session, 1));
   PlayerPrefs::Save();
 }
 
@@ -213,7 +215,8 @@ void MenuManager::PurchaseCoins() {
   if (PopUpsManager* popUps = PopUpsManager::Instance.get()) popUps->OpenPopUpCoinsForReward();
 }
 
-void MenuManager::SelectName(const std::string& name) {
+void MenuManager::SelectName(const std::string& typed) {
+  const std::string name = PlayerName::Clean(typed);
   PlayerPrefs::SetString(PreferenceKeys::_userName, name);
   PlayerPrefs::Save();
   if (FirebaseAuthManager* keeper = FirebaseAuthManager::Instance.get()) {

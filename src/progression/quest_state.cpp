@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/math.h"
 #include "platform/storage/player_prefs.h"
 #include "progression/preference_keys.h"
 
@@ -38,7 +39,7 @@ QuestState::Advanced QuestState::Advance(const Quest& quest, int amount) {
   const QuestStep* current = CurrentStep(quest);
   if (!current) return a;
   a.step = Step(quest);
-  const int counted = Progress(quest) + amount;
+  const int counted = SaturatingAdd(Progress(quest), amount);
   a.reached = counted >= current->_target;
   a.progress = a.reached ? current->_target : counted;
   if (!a.reached) {

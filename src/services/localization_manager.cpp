@@ -56,11 +56,16 @@ void LocalizationManager::LoadTable(const char* name, Texts& into) {
 
 std::string LocalizationManager::Lookup(const Texts& table, std::string_view code) const {
   if (std::optional<std::string> text = table.GetText(_language, code)) return *text;
-  Log::Error(std::string("Localization: text table \"") + table.name() + "\" " +
-             (table.empty() ? std::string("is not loaded")
-                            : "has no column for " + LanguageToString(_language)) +
-             "; code \"" + std::string(code) + "\"");
+  ReportMissing(table, code);
   return std::string(code) + Texts::kNotFoundSuffix;
+}
+
+void LocalizationManager::ReportMissing(const Texts& table, std::string_view code, std::string_view asker) const {
+  const std::string language = LanguageToString(_language);
+  if (!_reported.insert(table.name() + "/" + language + "/" + std::string(code)).second) return;
+  Log::Error(std::string("Localization: text table \"") + table.name() + "\" " +
+             (table.empty() ? std::string("is not loaded") : "has no column for " + language) + "; code \"" +
+             std::string(code) + "\"" + (asker.empty() ? "" : " (asked by \"" + std::string(asker) + "\")"));
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view id) const {

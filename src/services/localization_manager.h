@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ class LocalizationManager : public Component {
   // carousel has been destroyed by then.
   void SetScroll(Component& scroll, std::function<void(int position)> setPanel);
 
+  // Logs that `table` gives no text for `code` in the current language, once per table, language
+  // and code: a label asks again every frame until it gets a text.
+  void ReportMissing(const Texts& table, std::string_view code, std::string_view asker = {}) const;
+
   void Awake() override;
   void OnDestroy() override;
 
@@ -67,4 +72,5 @@ class LocalizationManager : public Component {
   LanguageCode _language = LanguageCode::EN;
   Ref<Component> _scroll;
   std::function<void(int)> _setPanel;
+  mutable std::set<std::string> _reported;
 };

@@ -42,9 +42,7 @@ void SetText::CheckAndChangeText() {
   language_ = service->GetActualLanguage();
   const std::optional<std::string> text = service->texts_.GetText(language_, textCode);
   if (!text) {
-    Log::Error("SetText on \"" + name() + "\": text table \"" + service->texts_.name() +
-               "\" has no column for " + LocalizationManager::LanguageToString(language_) +
-               " (code \"" + textCode + "\")");
+    service->ReportMissing(service->texts_, textCode, name());
     return;
   }
   text_ = toUpperCase ? Utf8::Upper(*text) : *text;

@@ -8,6 +8,7 @@
 #include "match/phone_user.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/core/utf8.h"
 #include "platform/storage/player_prefs.h"
@@ -365,7 +366,7 @@ void WordManager::GrantLetter() {
   if (!token) return;
   PostQuest(QuestType::useHints);
   PlayerPrefs::SetInt(PreferenceKeys::_hintUses,
-                      PlayerPrefs::GetInt(PreferenceKeys::_hintUses, 0) + 1);
+                      SaturatingAdd(PlayerPrefs::GetInt(PreferenceKeys::_hintUses, 0), 1));
   PlayerPrefs::Save();
   if (FirebaseEventsLauncher* events = FirebaseEventsLauncher::Instance.get())
     events->ClickHintEvent();

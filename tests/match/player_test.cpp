@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +237,16 @@ TEST_F(PhoneUserTest, PointsGoToTheProfileAndAreSavedEachTime) {
   }
   EXPECT_EQ(local->user()->score, start + 51);
   EXPECT_EQ(local->Score(), 51);
+}
+
+TEST_F(PhoneUserTest, TheTotalScoreStopsAtItsBoundInsteadOfWrapping) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  local->user()->score = kMax - 3;
+  local->_score = kMax - 1;
+  local->AddScore(5, PlayerResult::none);
+  EXPECT_EQ(local->user()->score, kMax);
+  EXPECT_EQ(local->Score(), kMax);
+  EXPECT_NE(PlayerPrefs::GetString("CurrentPlayer").find("\"score\":" + std::to_string(kMax)), std::string::npos);
 }
 
 TEST_F(PhoneUserTest, DrawAndGuessSwapToolsAndKeyboard) {

@@ -51,6 +51,17 @@ TEST(UserTest, StoredIdentifierIsKeptWhenPresent) {
   EXPECT_EQ(read->name, "Bo");
 }
 
+TEST(UserTest, AStoredNameIsCleanedAndCutToTheNameLimit) {
+  ReadResult<User> read = User::FromJson(
+      R"({"name":"Ann\u0007\u001b[31m\u202eBo\nCy and a very long tail"})");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->name, "Ann[31mBoCy and ");
+  const std::string huge(1 << 20, 'x');  // a 1 MB name costs nothing once read
+  read = User::FromJson(R"({"name":")" + huge + R"("})");
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->name, std::string(16, 'x'));
+}
+
 TEST(UserTest, AllTenValuesWithoutSkinListGiveAnEmptyList) {
   User u("x", "Cy", 1, 2, std::nullopt, 0, 0, {4}, {5}, {6});
   EXPECT_TRUE(u.availableSkins.empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/player_prefs.h"
@@ -28,6 +30,22 @@ TEST_F(CoinBalanceTest, SetWritesTheTotalAndAddChangesItBothFlushed) {
   EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
   CoinBalance::Add(-70);
   EXPECT_EQ(CoinBalance::Get(), -5) << "not clamped: spenders check first";
+}
+
+TEST_F(CoinBalanceTest, AddStopsAtTheBoundsInsteadOfWrapping) {
+  struct Case {
+    int balance, amount, expected;
+  };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const Case cases[] = {
+      {kMax - 5, 5, kMax}, {kMax - 5, 6, kMax}, {kMax, kMax, kMax}, {kMin + 1, -2, kMin}, {kMax, -1, kMax - 1},
+  };
+  for (const Case& c : cases) {
+    CoinBalance::Set(c.balance);
+    CoinBalance::Add(c.amount);
+    EXPECT_EQ(CoinBalance::Get(), c.expected) << c.balance << " + " << c.amount;
+  }
 }
 
 TEST_F(CoinBalanceTest, UpdaterShowsTheBalanceWhenStartedAndOnEachUpdateWhileEnabled) {

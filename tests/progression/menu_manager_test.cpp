@@ -216,7 +216,7 @@ TEST_F(MenuManagerTest, AvatarFollowsTheStoredChoiceWithAvatarZeroByDefault) {
 TEST_F(MenuManagerTest, TheTypedNameIsStoredAndShownAsTyped) {
   withProfile = true;
   Open();
-  const std::string typed = "<b>Ann</b> & <color=red>Bo";
+  const std::string typed = "<b>Ann</b>&<i>Bo";  // the 16 characters a name may have
   menu->SelectName(typed);
   EXPECT_EQ(PlayerPrefs::GetString(PreferenceKeys::_userName), typed);
   EXPECT_EQ(FirebaseAuthManager::Instance->CurrentUser()->name, typed);

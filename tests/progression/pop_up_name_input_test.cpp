@@ -51,8 +51,8 @@ TEST_F(PopUpNameInputTest, ATypedNameWithTagsIsShownAndStoredExactlyAsTyped) {
   Open();
   EXPECT_EQ(events.selected(), field) << "opens ready to type";
   const std::string typed =
-      "<b>Ana</b> <color=red>Mar\xC3\xAD"
-      "a";
+      "<b>Ana</b> Mar\xC3\xAD"
+      "a";  // the 16 characters a name may have
   events.InjectText(typed);
   Frames(1);
   EXPECT_EQ(label->text, typed);

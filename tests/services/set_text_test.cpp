@@ -86,8 +86,9 @@ TEST_F(SetTextTest, SetIdAppliesAtOnce) {
   EXPECT_EQ(text->text, "Hello");
 }
 
-// A table without the current language: a label that never showed a text tries (and logs)
-// every frame; one that already showed a text logs once and keeps it.
+// A table without the current language: a label that never showed a text tries every frame but
+// logs once (a missing text must not flood the log); one that already showed a text keeps it. Each
+// language that is missing is reported once.
 TEST_F(SetTextTest, AMissingLanguageColumnIsLoggedAndLeavesTheLabel) {
   data.Write("Texts.csv", "Code,EN\nhello,Hello\n");
   PlayerPrefs::SetString("Language", "FR");
@@ -102,16 +103,20 @@ TEST_F(SetTextTest, AMissingLanguageColumnIsLoggedAndLeavesTheLabel) {
       ++n;
     return n;
   };
-  EXPECT_GE(count(), 3u) << "at least once a frame";
+  EXPECT_EQ(count(), 1u) << "once, though asked every frame";
 
   service.SetLanguage(0);
   Frames(1);
   EXPECT_EQ(never->text, "Hello");
   Log::ClearRecent();
-  service.SetLanguage(3);
+  service.SetLanguage(4);  // IT, missing too
   Frames(3);
   EXPECT_EQ(never->text, "Hello");
   EXPECT_EQ(count(), 1u);
+  Log::ClearRecent();
+  service.SetLanguage(3);  // FR again: already reported
+  Frames(3);
+  EXPECT_EQ(count(), 0u);
 }
 
 TEST_F(SetTextTest, AutoSizeFitterGivesTheParentTheLabelsHeight) {

@@ -9,6 +9,8 @@
 // back key). The rate prompt's buttons go to the review flow (RateNativo) when it exists.
 #pragma once
 
+#include "services/player_name.h"
+
 class GameObject;
 class OptionsManager;
 class PopUpAvatarUnlock;
@@ -24,7 +26,7 @@ namespace scenes {
 inline constexpr int kPopUpCanvasOrder = 50;  // above the screens of a scene
 inline constexpr int kLeaveCanvasOrder = 60;  // above the pop-ups, and its cover above all
 inline constexpr float kPopUpFadeTime = 0.3f;
-inline constexpr int kNameLimit = 16;  // characters: a name fits a seat's row
+inline constexpr int kNameLimit = PlayerName::kLimit;
 
 // A full-screen interface canvas for pop-ups, under `root`.
 GameObject& BuildPopUpCanvas(GameObject& root, int sortingOrder = kPopUpCanvasOrder);

@@ -1,6 +1,10 @@
 // Log: levelled log lines to standard error and, once a folder is set, to drawguess.log there.
+//
+// It cannot flood: a line written again and again is written kRepeatsWritten times, then only at
+// every doubling of its count (with the count); the file rotates to drawguess.log.1 at its limit.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,7 +22,10 @@ class Log {
   static void SetConsoleLevel(LogLevel level);
   // Opens (appends to) `folder`/drawguess.log; an empty folder closes the file.
   static void SetFolder(const std::string& folder);
-  // Tests read what was logged.
+  static constexpr size_t kDefaultFileLimit = 4 * 1024 * 1024;
+  static void SetFileLimit(size_t bytes);
+  static constexpr long kRepeatsWritten = 20;
+  // Tests read what was logged; clearing also forgets how often each line was seen.
   static const std::string& Recent();
   static void ClearRecent();
 };

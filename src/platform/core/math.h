@@ -4,6 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+// A sum that stops at the type's bounds instead of overflowing: a stored counter (coins, score,
+// sessions) that somebody edited to near the limit must not wrap to a negative value.
+template <class T>
+constexpr T SaturatingAdd(T a, T b) {
+  T sum{};
+  if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+  return sum;
+}
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -32,6 +32,35 @@ std::string Mapped(std::string_view text, int options) {
 
 }  // namespace
 
+bool Utf8::IsPrintable(char32_t c) {
+  if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return false;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string Utf8::Printable(std::string_view text, size_t maxChars) {
+  std::string out;
+  out.reserve(text.size());
+  size_t taken = 0;
+  while (!text.empty() && taken < maxChars) {
+    char32_t c = kReplacement;
+    const size_t n = Decode(text, c);
+    if (n > 0 && IsPrintable(c)) {
+      out.append(text.substr(0, n));
+      ++taken;
+    }
+    text.remove_prefix(n == 0 ? 1 : n);
+  }
+  return out;
+}
+
 std::vector<char32_t> Utf8::Split(std::string_view text) {
   std::vector<char32_t> out;
   out.reserve(text.size());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ class Utf8 {
   static std::string Encode(char32_t c);
   // Characters in the text; a stray byte counts as one.
   static size_t Length(std::string_view text);
+
+  // Whole printable characters of `text`, at most `maxChars` of them. Left out: control characters,
+  // line and paragraph separators, the bidirectional embedding, override and isolate controls
+  // (they would reorder what follows them), and bytes that are not UTF-8. Joiners and variation
+  // selectors stay, so emoji sequences survive.
+  static std::string Printable(std::string_view text, size_t maxChars = SIZE_MAX);
+  static bool IsPrintable(char32_t c);
 
   static bool IsValid(std::string_view text);
   // The text with every byte that is not part of valid UTF-8 replaced by U+FFFD.

@@ -290,3 +290,17 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_finalize(stmt);
   sqlite3_close_v2(_db);
 }
+
+std::string PrefsDatabase::IntegrityCheck(const std::filesystem::path& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const std::string error = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close(db);
+    return error;
+  }
+  std::vector<std::string> check;
+  const int rc = Query(db, "PRAGMA integrity_check", &check);
+  std::string result = rc != SQLITE_OK ? sqlite3_errmsg(db) : check.empty() ? "no answer" : check[0];
+  sqlite3_close(db);
+  return result;
+}

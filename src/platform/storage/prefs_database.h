@@ -43,6 +43,10 @@ class PrefsDatabase {
   static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                         std::string& error);
 
+  // SQLite's full integrity check of the file at `path` (it changes nothing; a journal left by a
+  // killed process is taken in, as the next start would): "ok", or what it found.
+  static std::string IntegrityCheck(const std::filesystem::path& path);
+
   // Writes `changes` in one transaction: all of them or, on failure, none (`error` says why).
   bool Write(const PrefChanges& changes, std::string& error);
   const std::filesystem::path& path() const { return _path; }

@@ -7,6 +7,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/core/utf8.h"
 #include "platform/render/emoji_text.h"
 #include "platform/render/font.h"
 #include "platform/ui/event_system.h"
@@ -40,20 +41,6 @@ std::vector<size_t> Boundaries(std::string_view s) {
   return out;
 }
 
-// Keeps whole printable characters of `in`, as many as `room` allows.
-std::string Printable(std::string_view in, size_t room) {
-  std::string out;
-  size_t taken = 0;
-  for (size_t i = 0; i < in.size() && taken < room;) {
-    const size_t from = i;
-    const char32_t c = EmojiText::Decode(in, i);
-    if (c < 0x20 || c == 0x7F || c == 0xFFFD) continue;
-    out.append(in.substr(from, i - from));
-    ++taken;
-  }
-  return out;
-}
-
 }  // namespace
 
 void InputField::Awake() { Refresh(); }
@@ -78,7 +65,7 @@ void InputField::SetText(std::string value) { Apply(std::move(value), true); }
 void InputField::SetTextWithoutNotify(std::string value) { Apply(std::move(value), false); }
 
 void InputField::Apply(std::string value, bool notify) {
-  value = Printable(value, characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX);
+  value = Utf8::Printable(value, characterLimit > 0 ? static_cast<size_t>(characterLimit) : SIZE_MAX);
   if (value == _text) return;
   _text = std::move(value);
   _caret = std::min(_caret, _text.size());
@@ -120,7 +107,7 @@ void InputField::OnTextInput(std::string_view utf8) {
                                                 ? static_cast<size_t>(characterLimit) - used
                                                 : 0)
                                          : SIZE_MAX;
-  const std::string add = Printable(utf8, room);
+  const std::string add = Utf8::Printable(utf8, room);
   if (add.empty()) return;
   _text.insert(_caret, add);
   _caret += add.size();

@@ -46,3 +46,29 @@ TEST(Utf8Test, LengthCountsCharactersAndValidUtf8ReplacesStrayBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Utf8Test, PrintableLeavesOutWhatWouldHideOrReorderText) {
+  struct Case {
+    const char* in;
+    size_t max;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"Ann\tBo\r\nCy\x7f", SIZE_MAX, "AnnBoCy"},              // C0 controls and DEL
+      {"Ann\xc2\x85\xc2\x9b" "Bo", SIZE_MAX, "AnnBo"},         // C1 controls (NEL, CSI)
+      {"Ann\xe2\x80\xa8" "Bo\xe2\x80\xa9", SIZE_MAX, "AnnBo"},  // line and paragraph separators
+      {"\xe2\x80\xaegnirts\xe2\x81\xa6x\xe2\x81\xa9", SIZE_MAX, "gnirtsx"},  // override, isolate
+      {"<b>Ann</b>", SIZE_MAX, "<b>Ann</b>"},                  // tags are letters
+      {"שלום עולם", SIZE_MAX, "שלום עולם"},                    // right-to-left letters stay
+      {"👩\xe2\x80\x8d💻 ❤\xef\xb8\x8f", SIZE_MAX, "👩\xe2\x80\x8d💻 ❤\xef\xb8\x8f"},  // joiner, selector
+      {"An\xff" "n\xc3", SIZE_MAX, "Ann"},                     // bytes that are not UTF-8
+      {"ABCDEFGHIJKLMNOPQRST", 16, "ABCDEFGHIJKLMNOP"},
+      {"\x01\x02" "ABCDEFGHIJKLMNOPQ", 16, "ABCDEFGHIJKLMNOP"},   // removed ones do not count
+      {"ÁÉÍÓÚÑÇÀÈÌÒÙÂÊÎÔÛ", 16, "ÁÉÍÓÚÑÇÀÈÌÒÙÂÊÎÔ"},           // characters, not bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8::Printable(c.in, c.max), c.out) << c.in;
+}
+
+}  // namespace
