@@ -122,6 +122,7 @@ const TextLayout& Text::LayoutFor(Rect r) {
     _fit = {fontSize, _layout.lines.size(), false,
             _layout.width <= r.w + 0.5f && (autoHeight || _layout.height() <= r.h + 0.5f)};
   }
+  _layout.ToVisualOrder(TheFont());
   _key = std::move(key);
   _hasLayout = true;
   return _layout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/bidi.h"
 #include "platform/render/emoji_text.h"
 #include "platform/render/font.h"
 
@@ -149,6 +150,18 @@ TextLayout TextLayout::Build(const RichParse& parse, const Settings& s, Font& fo
     out.lines.push_back(std::move(line));
   }
   return out;
+}
+
+void TextLayout::ToVisualOrder(Font& font) {
+  for (TextLine& line : lines) {
+    bool changed = false;
+    for (TextPiece& piece : line.pieces) {
+      if (!Bidi::HasRightToLeft(piece.text)) continue;
+      piece.text = Bidi::Visual(piece.text);
+      changed = true;
+    }
+    if (changed) Measure(line, size, bold, font);  // joined Arabic letters change the widths
+  }
 }
 
 bool TextLayout::Truncate(size_t maxLines, float maxWidth, Font& font) {

@@ -45,6 +45,9 @@ class TextLayout {
   // line when lines were dropped, loses characters from its end and ends with an ellipsis. Returns
   // whether anything was cut.
   bool Truncate(size_t maxLines, float maxWidth, Font& font);
+  // Puts right-to-left text (a Hebrew or Arabic name) in the order it is drawn, piece by piece; the
+  // last step before drawing, after breaking and truncating, which work in reading order.
+  void ToVisualOrder(Font& font);
 
   std::vector<TextLine> lines;
   std::vector<std::string> links;  // link targets; TextPiece::link indexes them

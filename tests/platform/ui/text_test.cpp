@@ -74,6 +74,14 @@ TEST_F(TextTest, PlainModeShowsWhatWasTyped) {
   EXPECT_FALSE(t.layout().lines[0].pieces[0].color);
 }
 
+TEST_F(TextTest, ARightToLeftNameIsDrawnInItsReadingOrder) {
+  Text& t = Label("שרה 2", {0, 0, 900, 100});  // "Sarah 2" in Hebrew, as typed
+  t.richText = false;
+  EXPECT_EQ(Shown(t), "2 הרש|");
+  Text& latin = Label("Ann (2)", {0, 0, 900, 100});
+  EXPECT_EQ(Shown(latin), "Ann (2)|");
+}
+
 TEST_F(TextTest, AutoHeightFollowsTheWrappedLines) {
   Text& t = Label("one two three four five six seven eight nine ten", {0, 0, 300, 10});
   t.autoHeight = true;
