@@ -188,11 +188,13 @@ void InputField::Refresh() {
     t->text = _text;
     t->richText = false;  // a player's text shows its tags
     t->wrap = false;
-    t->fitToBox = false;  // the mask clips it; the end stays in view
-    // Text wider than the box keeps its end (and the caret) in view.
+    // A field that only shows a name shrinks it to fit like any label; one being edited keeps its
+    // size, the mask clips it, and text wider than the box keeps its end (and the caret) in view.
+    const bool editable = IsInteractable();
+    t->fitToBox = !editable;
     if (!_ownAlignment) _ownAlignment = t->alignment;
-    t->alignment =
-        t->preferredWidth() > t->rectTransform().rect().w ? Text::Align::Right : *_ownAlignment;
+    t->alignment = editable && t->preferredWidth() > t->rectTransform().rect().w ? Text::Align::Right
+                                                                                 : *_ownAlignment;
   }
   if (Text* p = placeholder.get()) p->gameObject().SetActive(_text.empty());
   PlaceCaret();
