@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -62,10 +63,11 @@ TEST_F(DrawPlaybackSceneTest, ChosenWordIsDrawnInkOnPaperInsideTheFrame) {
   RenderPipeline pipeline;
   app.Run(1);
   const std::string path =
-      (std::filesystem::temp_directory_path() / "drawguess_playback.png").string();
+      (std::filesystem::temp_directory_path() / ("drawguess_playback_" + std::to_string(getpid()) + ".png")).string();
   ASSERT_TRUE(pipeline.Screenshot(path));
   Renderer::SetActive(nullptr);
   std::shared_ptr<Texture> picture = Texture::LoadPNG(path);
+  std::filesystem::remove(path);
   ASSERT_NE(picture, nullptr);
 
   // Where the board's square lies on the canvas, through the board's camera.
