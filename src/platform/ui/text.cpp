@@ -1,6 +1,8 @@
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,6 +17,31 @@
 namespace {
 // Text is rasterised per pixel size; a scale animation would make a new texture every frame.
 // Steps of about 5 % keep the cache small and the letters sharp.
+// More than any screen can show at the smallest text.
+constexpr size_t kUnboundedBytes = 64 * 1024;
+
+// The bytes of a text that a fitting label of this box could ever show (no glyph is narrower than
+// a fifth of an em), with room for tags and long characters. What lies beyond is cut before the
+// text is laid out, so a megabyte of text costs no more than a screenful.
+size_t ShownBytes(float width, float height, float smallest) {
+  if (height > 1e8f || smallest <= 0) return kUnboundedBytes;
+  const double perLine = width / (0.2 * smallest) + 1;
+  const double lines = height / smallest + 1;
+  return std::min(kUnboundedBytes, static_cast<size_t>(perLine * lines) * 8 + 256);
+}
+
+// `text` cut to at most `bytes`, never inside a character.
+std::string_view Prefix(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
+std::string Excerpt(std::string_view text) {
+  const std::string_view head = Prefix(text, 80);
+  return std::string(head) + (head.size() < text.size() ? "…" : "");
+}
+
 float QuantisedScale(float pixelsPerUnit) {
   if (pixelsPerUnit <= 0) return 1;
   constexpr float kStep = 0.04879f;  // ln 1.05
@@ -29,7 +56,7 @@ void Text::SetAlignment(Align horizontal, VerticalAlign vertical) {
   verticalAlignment = vertical;
 }
 
-TextLayout Text::Build(float size, bool wrapped, float width) const {
+TextLayout Text::Build(std::string_view source, float size, bool wrapped, float width) const {
   TextLayout::Settings s;
   s.size = size;
   s.bold = bold;
@@ -37,7 +64,7 @@ TextLayout Text::Build(float size, bool wrapped, float width) const {
   s.maxWidth = width;
   s.lineSpacing = lineSpacing;
   s.breakWords = !fitToBox;
-  return TextLayout::Build(richText ? RichText::Parse(text) : RichText::Plain(text), s, TheFont());
+  return TextLayout::Build(richText ? RichText::Parse(source) : RichText::Plain(source), s, TheFont());
 }
 
 void Text::FitInto(float width, float height) {
@@ -53,15 +80,15 @@ void Text::FitInto(float width, float height) {
 
   // The largest size at which the text fits, laid out one way; a smaller size never fits worse.
   auto largest = [&](bool wrapped) {
-    TextLayout l = Build(sizes.front(), wrapped, width);
+    TextLayout l = Build(_source, sizes.front(), wrapped, width);
     if (inside(l)) return std::optional<TextLayout>(std::move(l));
     if (sizes.size() == 1) return std::optional<TextLayout>();
-    TextLayout best = Build(sizes.back(), wrapped, width);
+    TextLayout best = Build(_source, sizes.back(), wrapped, width);
     if (!inside(best)) return std::optional<TextLayout>();
     size_t lo = 0, hi = sizes.size() - 1;  // lo does not fit, hi does
     while (hi - lo > 1) {
       const size_t mid = (lo + hi) / 2;
-      TextLayout m = Build(sizes[mid], wrapped, width);
+      TextLayout m = Build(_source, sizes[mid], wrapped, width);
       if (inside(m)) {
         hi = mid;
         best = std::move(m);
@@ -89,12 +116,12 @@ void Text::FitInto(float width, float height) {
     maxLines = SIZE_MAX;
   else if (height > one && step > 0)
     maxLines = 1 + static_cast<size_t>((height + kSlack - one) / step);
-  _layout = Build(floorSize, maxLines > 1, width);
+  _layout = Build(_source, floorSize, maxLines > 1, width);
   const bool cut = _layout.Truncate(maxLines, width, f);
   _fit = {floorSize, _layout.lines.size(), cut, inside(_layout)};
-  if (cut && _logged != text) {
-    _logged = text;
-    Log::Warning("Text '" + gameObject().name() + "' needs room: \"" + text + "\" is cut to fit " +
+  if (cut && _logged != _source) {
+    _logged = _source;
+    Log::Warning("Text '" + gameObject().name() + "' needs room: \"" + Excerpt(text) + "\" is cut to fit " +
                  std::to_string(static_cast<int>(width)) + " x " +
                  std::to_string(static_cast<int>(height > 1e8f ? 0 : height)));
   }
@@ -102,7 +129,11 @@ void Text::FitInto(float width, float height) {
 
 const TextLayout& Text::LayoutFor(Rect r) {
   const bool fitting = fitToBox;
-  Key key{text,
+  const float smallest = minFontSize > 0 ? std::min(minFontSize, fontSize) : fontSize;
+  const std::string_view shown =
+      Prefix(text, fitting ? ShownBytes(r.w, autoHeight ? 1e9f : r.h, smallest) : kUnboundedBytes);
+  Key key{std::string(shown),
+          shown.size() < text.size(),
           fontSize,
           fitting ? minFontSize : 0,
           (wrap || fitting) ? r.w : 0,
@@ -115,13 +146,15 @@ const TextLayout& Text::LayoutFor(Rect r) {
           autoHeight,
           &TheFont()};
   if (_hasLayout && key == _key) return _layout;
+  _source = key.clipped ? key.text + "…" : key.text;
   if (fitting) {
     FitInto(r.w, autoHeight ? 1e9f : r.h);
   } else {
-    _layout = Build(fontSize, wrap, r.w);
+    _layout = Build(_source, fontSize, wrap, r.w);
     _fit = {fontSize, _layout.lines.size(), false,
             _layout.width <= r.w + 0.5f && (autoHeight || _layout.height() <= r.h + 0.5f)};
   }
+  if (key.clipped) _fit.ellipsised = true;
   _layout.ToVisualOrder(TheFont());
   _key = std::move(key);
   _hasLayout = true;
@@ -133,7 +166,7 @@ const TextFit& Text::fit() {
   LayoutFor(rectTransform().rect());
   return _fit;
 }
-float Text::preferredWidth() { return Build(fontSize, false, 1e9f).width; }
+float Text::preferredWidth() { return Build(Prefix(text, kUnboundedBytes), fontSize, false, 1e9f).width; }
 float Text::preferredHeight() { return layout().height(); }
 
 void Text::Refresh() {

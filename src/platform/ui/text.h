@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_layout.h"
@@ -70,19 +71,21 @@ class Text : public Graphic {
  private:
   Font& TheFont() const;
   struct Key {
-    std::string text;
+    std::string text;  // what can be shown of it (see ShownBytes in text.cpp)
+    bool clipped = false;
     float size = 0, minSize = 0, width = 0, height = 0, lineSpacing = 0;
     bool bold = false, wrap = false, rich = false, fitToBox = false, autoHeight = false;
     const Font* font = nullptr;
     bool operator==(const Key&) const = default;
   };
   const TextLayout& LayoutFor(Rect rect);
-  TextLayout Build(float size, bool wrap, float width) const;
+  TextLayout Build(std::string_view source, float size, bool wrap, float width) const;
   void FitInto(float width, float height);
 
   Key _key;
   bool _hasLayout = false;
   TextLayout _layout;
   TextFit _fit;
+  std::string _source;  // the text laid out: the shown part, with "…" when clipped
   std::string _logged;  // the last text whose ellipsis was logged
 };

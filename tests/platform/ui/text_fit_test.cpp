@@ -128,4 +128,26 @@ TEST_F(TextFitTest, ACutIsLoggedOncePerText) {
   EXPECT_EQ(logged(), 2u);
 }
 
+// A label is laid out from no more text than its box could ever show, so a huge text from outside
+// costs a screenful (bench/text_bench times it); what was left out still ends in an ellipsis.
+TEST_F(TextFitTest, AHugeTextIsCutBeforeItIsLaidOut) {
+  std::string huge;
+  while (huge.size() < 4 * 1024 * 1024) huge += "abc déf ";  // a two-byte letter in every word
+  Text& t = Label(huge, {0, 0, 900, Lines(4, 36)}, 48, 36, false);
+  const TextFit& fit = t.fit();
+  EXPECT_TRUE(fit.ellipsised);
+  EXPECT_TRUE(fit.inside);
+  EXPECT_EQ(fit.lines, 4u);
+  EXPECT_EQ(LastLine(t).substr(LastLine(t).size() - 3), "\xE2\x80\xA6");
+  size_t shown = 0;
+  for (const TextLine& line : t.layout().lines)
+    for (const TextPiece& p : line.pieces) shown += p.text.size();
+  EXPECT_LT(shown, 1000u);
+  EXPECT_EQ(t.layout().lines[0].pieces[0].text.substr(0, 8), "abc déf");
+
+  // A text that fits is never clipped, however many tags it carries.
+  Text& tagged = Label("<b>Ann</b>", {0, 0, 900, Lines(1, 48)}, 48, 36, false);
+  EXPECT_FALSE(tagged.fit().ellipsised);
+}
+
 }  // namespace
