@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "app/ads_assembly.h"
 #include "app/menu_autoplay.h"
 
 #include "app/scenes/fit_line.h"
@@ -359,6 +360,7 @@ CanvasGroup& Notice(GameObject& ui, GameObject& services, MenuManager& menu) {
     if (notice) notice->AcceptGDPR();
   });
   accept.gameObject().SetName(MenuAutoplay::kAcceptButton);
+  accept.onClick.AddListener(AdsAssembly::ReportUserConsent);  // after the answer is stored
   Text& acceptText =
       Label(accept.gameObject(), {16, 0, 568, 170}, 64, Color::white(), true, Text::Align::Center);
   acceptText.text = "Accept";
