@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_loading.h"
 #include "ads/mediated_networks_user_consent.h"
+#include "app/autoplay_ad_watcher.h"
 #include "platform/core/game_object.h"
 #include "platform/sdk/native_locale.h"
 #include "platform/sdk/simulated_ad_network.h"
@@ -89,10 +90,7 @@ std::optional<SimulatedAdSettings>& Settings() {
 
 void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay) {
   Settings() = settings;
-  if (autoplay) {
-    if (!Settings()) Settings() = SimulatedAdSettings{};
-    Settings()->autoclose = true;
-  }
+  if (autoplay) AutoplayAdWatcher::Ensure();
   ObjectResources::Register(AdsManager::kDebuggerResource, [] { return BuildDebugOverlay(); });
 }
 

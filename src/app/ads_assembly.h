@@ -11,8 +11,8 @@ class Loading;
 
 namespace AdsAssembly {
 // Before the first scene: the simulated network's settings (--ads, installed with the manager)
-// and the overlay's resource. Under --autoplay nobody taps an ad's close button, so full-screen
-// ads close themselves when their countdown ends.
+// and the overlay's resource. Under --autoplay the robot's ad watcher closes full-screen ads as a
+// player would (AutoplayAdWatcher).
 void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay);
 // The ads manager and the ads facade, made once a run on objects kept across scene loads.
 void EnsureAdsManager();
