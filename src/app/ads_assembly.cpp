@@ -5,6 +5,7 @@
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_loading.h"
 #include "ads/mediated_networks_user_consent.h"
+#include "ads/safe_area_resizer.h"
 #include "app/autoplay_ad_watcher.h"
 #include "platform/core/game_object.h"
 #include "platform/sdk/native_locale.h"
@@ -138,6 +139,7 @@ GameObject* BuildDebugOverlay() {
   GameObject& root = Layer(AdsManager::kDebuggerResource, nullptr, kDebugOverlayOrder);
   RectTransform& viewRect = RectTransform::Create("View", &root);
   viewRect.Stretch();
+  viewRect.gameObject().AddComponent<Orvalis::SafeAreaResizer>();  // clear of a phone's notch
   CanvasGroup& view = viewRect.gameObject().AddComponent<CanvasGroup>();
   Image& back = FullPanel("Back", view.gameObject(), kLogBack);
   back.color.a = 0.96f;  // the game shows through a little, the log stays readable

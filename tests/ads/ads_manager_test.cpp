@@ -202,6 +202,35 @@ TEST_F(AdsManagerTest, BannerWishedInNoAdsAppearsAtTheHighCpmPass) {
   }
 }
 
+// Entering NORMAL_CPM while a banner is wished but not showing resets it: the banner is dropped,
+// and 10 s later the last wish is requested again, now with the normal-CPM unit.
+TEST_F(AdsManagerTest, BannerResetAtNormalCpmServesTheLastWish) {
+  settings.fill = 0;  // the high-CPM banner never fills, so it is wished but not showing
+  Restart();
+  RecordLogs();
+  StorePlayTime(190);
+  AdsManager& m = MakeManager([](AdsManager& a) { a.m_useBanner = true; });
+  Run(0.1);
+  m.ShowBanner(false);
+  Run(10.2);
+  ASSERT_EQ(m.CurrentAdPhase(), AdPhase::NORMAL_CPM);
+  EXPECT_TRUE(m.IsBannerResetRunning());
+  EXPECT_FALSE(m.ShouldShowBanner()) << "the system's banner was dropped";
+  SimulatedAdSettings filling = settings;
+  filling.fill = 1;
+  Network().SetSettings(filling);
+  m.ShowBanner(true);  // asked for while the reset waits: remembered, not forwarded
+  Run(2);
+  EXPECT_FALSE(m.IsBannerShowing());
+  Run(8.5);
+  EXPECT_FALSE(m.IsBannerResetRunning());
+  EXPECT_TRUE(m.IsBannerShowing());
+  EXPECT_TRUE(Logged("banner-normal")) << LogText();
+  auto* admob = dynamic_cast<Orvalis::AdmobAdsSystem*>(m.AdsSystem());
+  ASSERT_NE(admob, nullptr);
+  EXPECT_EQ(admob->LastRequest().extras.count("collapsible"), 1u) << "the last wish won";
+}
+
 TEST_F(AdsManagerTest, ForwardsTheSystemsEventsAsItsOwn) {
   StorePlayTime(200);
   int initialised = 0, bannerLoaded = 0, rewardedLoaded = 0, states = 0, metrics = 0;

@@ -10,6 +10,16 @@ void DeviceScreen::SetMetrics(int width, int height, float dpi) {
   _dpi = dpi;
 }
 
+Rect DeviceScreen::SafeArea() {
+  if (_safeAreaSet) return _safeArea;
+  return {0, 0, static_cast<float>(_width), static_cast<float>(_height)};
+}
+
+void DeviceScreen::SetSafeArea(const Rect& area) {
+  _safeArea = area;
+  _safeAreaSet = true;
+}
+
 int DeviceScreen::RefreshRate() { return _refreshRate; }
 
 void DeviceScreen::SetRefreshRate(int hertz) {

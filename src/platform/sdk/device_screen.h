@@ -9,6 +9,8 @@
 // business, so setting it logs what a phone would do. Main thread only.
 #pragma once
 
+#include "platform/core/math.h"
+
 class DeviceScreen {
  public:
   static constexpr int kNeverSleep = -1;     // the screen stays on while the app runs
@@ -18,6 +20,11 @@ class DeviceScreen {
   static int Height() { return _height; }
   static float Dpi() { return _dpi; }  // dots per inch; 0 when the device does not say
   static void SetMetrics(int width, int height, float dpi);
+  // The part of the screen clear of notches and rounded corners, in pixels from the lower left;
+  // the whole screen unless a test (or a phone build) says otherwise.
+  static Rect SafeArea();
+  static void SetSafeArea(const Rect& area);
+  static void ResetSafeArea() { _safeAreaSet = false; }
 
   static int RefreshRate();  // Hz of the current resolution
   static void SetRefreshRate(int hertz);
@@ -27,6 +34,8 @@ class DeviceScreen {
  private:
   static inline int _width = 1080, _height = 1920;
   static inline float _dpi = 420;
+  static inline Rect _safeArea;
+  static inline bool _safeAreaSet = false;
   static inline int _refreshRate = 60;
   static inline int _sleepTimeout = kSystemSetting;
 };
