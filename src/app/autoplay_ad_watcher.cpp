@@ -14,11 +14,16 @@
 namespace {
 const char* KindName(SimulatedAdKind kind) {
   switch (kind) {
-    case SimulatedAdKind::Banner: return "Banner";
-    case SimulatedAdKind::Interstitial: return "Interstitial";
-    case SimulatedAdKind::Rewarded: return "Rewarded";
-    case SimulatedAdKind::RewardedInterstitial: return "Rewarded interstitial";
-    case SimulatedAdKind::AppOpen: return "App-open ad";
+    case SimulatedAdKind::Banner:
+      return "Banner";
+    case SimulatedAdKind::Interstitial:
+      return "Interstitial";
+    case SimulatedAdKind::Rewarded:
+      return "Rewarded";
+    case SimulatedAdKind::RewardedInterstitial:
+      return "Rewarded interstitial";
+    case SimulatedAdKind::AppOpen:
+      return "App-open ad";
   }
   return "Ad";
 }
@@ -47,7 +52,8 @@ void AutoplayAdWatcher::Start() {
 }
 
 void AutoplayAdWatcher::OnEnable() {
-  _bannerShown = Orvalis::AdsManager::OnBannerShown.Subscribe([this] { Report("Banner", nullptr); });
+  _bannerShown =
+      Orvalis::AdsManager::OnBannerShown.Subscribe([this] { Report("Banner", nullptr); });
 }
 
 void AutoplayAdWatcher::OnDisable() { _bannerShown.Unsubscribe(); }

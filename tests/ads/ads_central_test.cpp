@@ -124,9 +124,9 @@ TEST_F(AdsCentralTest, ConsentReachesEachMediatedNetwork) {
     EXPECT_EQ(AppLovin::HasUserConsent(), c.consent);
     EXPECT_EQ(Pangle::GDPRConsent(), c.consent ? 1 : 0);
     EXPECT_EQ(AudienceNetwork::DataProcessingOptions(), c.meta);
-    EXPECT_NE(Log::Recent().find(std::string("AppLovin: user consent ") +
-                                 (c.consent ? "true" : "false")),
-              std::string::npos);
+    EXPECT_NE(
+        Log::Recent().find(std::string("AppLovin: user consent ") + (c.consent ? "true" : "false")),
+        std::string::npos);
   }
 }
 

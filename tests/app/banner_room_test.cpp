@@ -81,15 +81,17 @@ TEST_F(BannerRoomTest, NothingToTapLiesUnderTheBannerAndAllReturnsWithoutIt) {
   const Rect fullBoard = board.viewport;
   ASSERT_LT(lowestAtFullSize, 100) << "the keyboard sits at the bottom without a banner";
 
-  ASSERT_TRUE(RunUntil([] { return Orvalis::AdsManager::Instance &&
-                                   Orvalis::AdsManager::Instance->m_useBanner; }, 1));
+  ASSERT_TRUE(RunUntil(
+      [] { return Orvalis::AdsManager::Instance && Orvalis::AdsManager::Instance->m_useBanner; },
+      1));
   AdsCentral::instance->ShowBanner();
   ASSERT_TRUE(RunUntil([] { return BannerRoom::BannerHeight() > 0; }, 5));
   app.Step(1.0 / 60);
   const float room = BannerRoom::BannerHeight();
   EXPECT_GT(room, 100);
   EXPECT_GE(LowestButton(), room - 0.5f);
-  const float s = (1920 - room) / 1920;  // the board shrinks about the top centre as the screen does
+  const float s =
+      (1920 - room) / 1920;  // the board shrinks about the top centre as the screen does
   EXPECT_NEAR(board.viewport.y, 1920 - (1920 - fullBoard.y) * s, 0.01f);
   EXPECT_NEAR(board.viewport.h, fullBoard.h * s, 0.01f);
   EXPECT_NEAR(board.viewport.x + board.viewport.w / 2, fullBoard.x + fullBoard.w / 2, 0.01f);

@@ -21,9 +21,11 @@
 #include "platform/sdk/simulated_ad_network.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "progression/coin_balance.h"
+#include "progression/menu_manager.h"
 #include "progression/pop_up_coins_for_rewarded.h"
 #include "progression/preference_keys.h"
 
@@ -93,6 +95,10 @@ TEST_F(CoinsForRewardedTest, WatchedToTheEndPaysTwentyFiveOnceAndClosesThePopUp)
     SCOPED_TRACE(toTheEnd ? "watched" : "closed early");
     PopUpCoinsForRewarded& popUp = OpenPopUp();
     ASSERT_TRUE(AdsCentral::instance->IsRewardedReady());
+    if (toTheEnd) {  // the ad loaded while the menu was open: the coin advice shows
+      ASSERT_TRUE(MenuManager::instance && MenuManager::instance->_coinsAdvise);
+      EXPECT_EQ(MenuManager::instance->_coinsAdvise->alpha, 1);
+    }
     const int before = CoinBalance::Get();
     if (toTheEnd) Shot("coins_for_rewarded_popup");
     TapWatch(popUp);
