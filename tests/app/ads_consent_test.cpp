@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/ads_central.h"
 #include "ads/ads_manager.h"
 #include "app/ads_assembly.h"
 #include "app/menu_autoplay.h"
@@ -97,6 +98,29 @@ TEST_F(AdsConsentTest, AcceptingTheNoticeTellsTheNetworksAtOnce) {
   app.RunSeconds(0.2, 1.0 / 60);
   EXPECT_EQ(AppLovin::HasUserConsent(), true);
   EXPECT_EQ(Pangle::GDPRConsent(), 1);
+}
+
+// The menu's opening uses the run's first interstitial chance only once the notice is settled, so
+// a player still reading the notice does not use it up.
+TEST_F(AdsConsentTest, MenuOffersAnInterstitialOnlyOnceTheNoticeIsSettled) {
+  struct Case {
+    const char* country;
+    int noticeDone;
+    bool offered;
+  } cases[] = {{"DE", 1, true}, {"DE", 0, false}, {"US", 0, true}};  // a fresh run each
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.noticeDone));
+    NativeLocale::SetCountryOverride(c.country);
+    PlayerPrefs::SetInt(PreferenceKeys::kGdprShown, c.noticeDone);
+    app.scenes().LoadScene(scenes::kMenu);
+    app.RunSeconds(1.0, 1.0 / 60);
+    ASSERT_TRUE(AdsCentral::instance);
+    EXPECT_EQ(!AdsCentral::instance->_firstInterstitial, c.offered);
+    app.scenes().UnloadAll();
+    for (GameObject* o : {GameObject::Find("Ads Manager"), GameObject::Find("Ads Central")})
+      if (o) GameObject::Destroy(o);
+    app.Step(1.0 / 60);
+  }
 }
 
 }  // namespace
