@@ -1,18 +1,25 @@
 #include "app/ads_assembly.h"
 
+#include "ads/ads_central.h"
 #include "ads/ads_debugger.h"
 #include "ads/ads_manager.h"
 #include "ads/app_open_ad_loading.h"
+#include "ads/mediated_networks_user_consent.h"
 #include "ads/safe_area_resizer.h"
+#include "app/autoplay_ad_watcher.h"
 #include "platform/core/game_object.h"
+#include "platform/sdk/native_locale.h"
 #include "platform/sdk/simulated_ad_network.h"
 #include "platform/storage/object_resources.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/preference_keys.h"
+#include "services/gdpr.h"
 #include "services/loading.h"
 
 namespace AdsAssembly {
@@ -62,6 +69,20 @@ Text& Label(const char* name, GameObject& parent, Rect area, float size) {
   return text;
 }
 
+Ref<MediatedNetworksUserConsent>& Consent() {
+  static Ref<MediatedNetworksUserConsent> consent;
+  return consent;
+}
+
+// The facade and the consent relay, kept for the whole run beside the manager.
+void EnsureAdsCentral() {
+  if (AdsCentral::instance) return;
+  GameObject& object = *GameObject::Create("Ads Central");
+  GameObject::DontDestroyOnLoad(&object);
+  object.AddComponent<AdsCentral>();
+  Consent() = &object.AddComponent<MediatedNetworksUserConsent>();
+}
+
 std::optional<SimulatedAdSettings>& Settings() {
   static std::optional<SimulatedAdSettings> settings;
   return settings;
@@ -70,10 +91,7 @@ std::optional<SimulatedAdSettings>& Settings() {
 
 void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay) {
   Settings() = settings;
-  if (autoplay) {
-    if (!Settings()) Settings() = SimulatedAdSettings{};
-    Settings()->autoclose = true;
-  }
+  if (autoplay) AutoplayAdWatcher::Ensure();
   ObjectResources::Register(AdsManager::kDebuggerResource, [] { return BuildDebugOverlay(); });
 }
 
@@ -81,9 +99,24 @@ void EnsureAdsManager() {
   if (AdsManager::Instance) return;
   if (Settings()) SimulatedAdNetwork::Install(*Settings());
   Construction scope;
+  EnsureAdsCentral();
   GameObject& object = *GameObject::Create("Ads Manager");
   GameObject::DontDestroyOnLoad(&object);
-  Configure(object.AddComponent<AdsManager>());
+  AdsManager& manager = object.AddComponent<AdsManager>();
+  Configure(manager);
+  manager.m_admobMediatedNetworksUserConsent.AddListener(ReportUserConsent);
+}
+
+bool UserConsents() {
+  if (PlayerPrefs::GetInt(PreferenceKeys::kGdprShown) != 0) return true;
+  // Players outside the notice's countries are never asked (the menu marks them done).
+  const NativeLocale::Result locale = NativeLocale::GetDefault();
+  return !(locale.bridge == NativeLocale::Bridge::Available && GDPR::InList(locale.country));
+}
+
+void ReportUserConsent() {
+  if (MediatedNetworksUserConsent* consent = Consent().get())
+    consent->CanCollectUserData(UserConsents());
 }
 
 void AddAppOpenAdStep(GameObject& root, Loading& loading) {

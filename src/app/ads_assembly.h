@@ -11,11 +11,16 @@ class Loading;
 
 namespace AdsAssembly {
 // Before the first scene: the simulated network's settings (--ads, installed with the manager)
-// and the overlay's resource. Under --autoplay nobody taps an ad's close button, so full-screen
-// ads close themselves when their countdown ends.
+// and the overlay's resource. Under --autoplay the robot's ad watcher closes full-screen ads as a
+// player would (AutoplayAdWatcher).
 void SetUp(const std::optional<SimulatedAdSettings>& settings, bool autoplay);
-// The ads manager, made once a run on its own object kept across scene loads.
+// The ads manager and the ads facade, made once a run on objects kept across scene loads.
 void EnsureAdsManager();
+// The player's answer on data use: the notice accepted, or never asked (outside its countries).
+// A player in the notice's countries who has not accepted it is reported as refusing.
+bool UserConsents();
+// Tells the mediated networks that answer; wired to the SDK's start and to the notice's button.
+void ReportUserConsent();
 // The app-open ad step: a loading overlay and AppOpenAdLoading, which releases `loading`.
 void AddAppOpenAdStep(GameObject& root, Loading& loading);
 // The debug overlay's object (the resource "AdsManagerDebugger").

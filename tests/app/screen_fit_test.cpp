@@ -26,6 +26,7 @@
 #include "platform/render/render_pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/sdk/simulated_ad_network.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -89,9 +90,12 @@ class ScreenFitTest : public ::testing::Test {
           LocalizationManager::LanguageToInt(LocalizationManager::StringToLanguage(language)));
     app.scenes().LoadScene(scene);
     app.RunSeconds(seconds, 1.0 / 60);
+    // The ad network's strip and overlay are not the game's screens: switched on, the banner
+    // would make the screens give it room.
     for (Scene* s : {&app.scenes().activeScene(), &app.scenes().persistentScene()})
       for (size_t i = 0; i < s->rootCount(); ++i)
-        s->root(i)->ForEachInTree([](GameObject& o) { o.SetActive(true); });
+        if (!s->root(i)->GetComponent<SimulatedAdNetwork>())
+          s->root(i)->ForEachInTree([](GameObject& o) { o.SetActive(true); });
     app.Run(3, 1.0 / 60);
     where = std::string(scene) + " " + language;
   }

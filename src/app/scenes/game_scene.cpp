@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/banner_room.h"
 #include "app/autoplay_robot.h"
 #include "app/kit/kit.h"
 #include "app/match_report.h"
@@ -432,6 +433,7 @@ void BuildGame() {
 
   auto& canvas = GameObject::Create("Interface", &root)->AddComponent<Canvas>();
   GameObject& ui = canvas.gameObject();
+  ui.AddComponent<BannerRoom>()._cameras = {root.FindChild("Board camera")->GetComponent<Camera>()};
   CanvasGroup& main = kit.Group(ui, true, "Main");
   director._main = &main;
   Seats seats = BuildSeats(main.gameObject());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/banner_room.h"
 #include "app/kit/kit.h"
 #include "app/menu_autoplay.h"
 #include "platform/core/app.h"
@@ -278,6 +279,7 @@ void SocialButtons(OptionsManager& options, GameObject& panel, float top) {
 GameObject& BuildPopUpCanvas(GameObject& root, int sortingOrder) {
   auto& canvas = GameObject::Create("Pop-ups", &root)->AddComponent<Canvas>();
   canvas.SetSortingOrder(sortingOrder);
+  canvas.gameObject().AddComponent<BannerRoom>();
   return canvas.gameObject();
 }
 
