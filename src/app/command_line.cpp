@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/ads_option.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -32,7 +34,9 @@ const char* CommandLine::Usage() {
          "  --seconds S         with --screenshot: let the scene play S seconds first\n"
          "  --data-dir DIR      the game's content folder (default: ./data or the source tree's)\n"
          "  --user-dir DIR      the player's folder: preferences, profile, log\n"
-         "  --country CC        the two-letter country the device reports (default: from LANG)\n";
+         "  --country CC        the two-letter country the device reports (default: from LANG)\n"
+         "  --ads K=V,...       the simulated ad network: fill=0..1, failure=0..1, latency=S,\n"
+         "                      init=S (<0: never starts), length=S, autoclose=0|1\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, CommandLine& out) {
@@ -76,6 +80,11 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     } else if (a == "--country") {
       if (!value(v) || v.size() != 2) return "--country needs a two-letter country code, e.g. --country DE";
       out.country = v;
+    } else if (a == "--ads") {
+      SimulatedAdSettings ads;
+      if (!value(v)) return std::string("--ads needs settings, e.g. --ads fill=1,latency=0.5");
+      if (auto error = AdsOption::Parse(v, ads)) return error;
+      out.ads = ads;
     } else {
       return "unknown option '" + std::string(a) + "' (see --help)";
     }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdk/simulated_ad_settings.h"
+
 struct CommandLine {
   bool help = false;
   bool version = false;
@@ -18,6 +20,7 @@ struct CommandLine {
   std::string screenshot;
   double seconds = 0;  // with --screenshot: how long the scene plays first
   std::string country;
+  std::optional<SimulatedAdSettings> ads;  // --ads: the simulated ad network
 
   // Fills `out` or returns a one-line error.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/ads_assembly.h"
 #include "app/scenes/scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
@@ -44,6 +45,7 @@ bool GameProgram::SetUp(App& app) {
   AnalyticsService::Open(AnalyticsService::DefaultFile());
   if (!_cmd.country.empty()) NativeLocale::SetCountryOverride(_cmd.country);
   Random::InitState(_cmd.seed.value_or(0x5EED));
+  AdsAssembly::SetUp(_cmd.ads, _cmd.autoplay);
   scenes::RegisterAll(app.scenes());
   scenes::SetAutoplay(_cmd.autoplay);
   if (!app.scenes().Has(FirstScene())) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_central.h"
 #include "drawing/drawings_db.h"
 #include "drawing/whiteboard.h"
-#include "match/ads_pause_notice.h"
 #include "match/game_manager.h"
 #include "match/user.h"
 #include "platform/core/game_object.h"
@@ -110,7 +110,7 @@ void Bot::Start() {
 }
 
 void Bot::OnEnable() {
-  _pauseNotice = AdsPauseNotice::OnApplicationPause.Subscribe([this] { TogglePause(); });
+  _pauseNotice = AdsCentral::OnApplicationPause.Subscribe([this] { TogglePause(); });
 }
 
 void Bot::OnDisable() { _pauseNotice.Unsubscribe(); }

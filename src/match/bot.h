@@ -48,7 +48,7 @@ class Bot : public Player, public BotSeat {
   std::pair<int32_t, int32_t> _guessTimeRange{10, 15};  // carried
   int32_t _skillLevel = 0;  // chance in percent that a try finds the word
   int32_t lastDrawingIndex = -1;
-  bool _waiting = false;  // flipped by the ads facade's pause notice; not read
+  bool _waiting = false;  // flipped by AdsCentral::OnApplicationPause; not read
 
   void Init(std::shared_ptr<User> user, bool withFrame) override;
   void DrawMode() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/ads_central.h"
 #include "drawing/drawings_db.h"
 #include "drawing/whiteboard.h"
 #include "match/bot_seat.h"
@@ -102,7 +103,7 @@ Routine GameManager::StartScene() {
   }
   SetUpKeyboardByLanguage();
   PrepMatch();
-  // The banner ad belongs to the ads facade, which this build does not have yet.
+  if (AdsCentral* ads = AdsCentral::instance.get()) ads->ShowBanner();
 }
 
 void GameManager::PrepMatch() {
@@ -505,7 +506,7 @@ Routine GameManager::SetResult() {
   if (CelebrationView* c = _celebrator.get()) c->gameObject().SetActive(false);
   if (RankingView* ranking = _resultManager.get()) ranking->SetPositions(_actualPlayers);
   _state = MatchState::ranking;
-  // The interstitial offer belongs to the ads facade, which this build does not have yet.
+  if (AdsCentral* ads = AdsCentral::instance.get()) ads->ShowInterstitial(false);
 }
 
 // Raised once per match, however the result routine is reached.

@@ -1,5 +1,6 @@
 #include "progression/menu_manager.h"
 
+#include "ads/ads_central.h"
 #include <functional>
 #include <utility>
 
@@ -62,6 +63,7 @@ void MenuManager::WriteStarterItems() {
 // ---- Opening ----
 
 Routine MenuManager::Opening() {
+  if (AdsCentral* ads = AdsCentral::instance.get()) ads->DestroyBanner();
   if (AudioManager* audio = AudioManager::instance) audio->MenuMusic();
   ShowCoinsText(CoinBalance::Get());
   StartCoroutine(CheckNewContentLater());
@@ -80,6 +82,8 @@ Routine MenuManager::Opening() {
   CanvasGroup* first =
       PlayerPrefs::GetInt(PreferenceKeys::kGdprShown) != 0 ? _mainScreen.get() : _GDPRScreen.get();
   if (first) SetShown(*first, true);
+  AdsCentral* ads = AdsCentral::instance.get();
+  if (ads && PlayerPrefs::GetInt(PreferenceKeys::kGdprShown) != 0) ads->ShowInterstitial(false);
   if (Text* score = _scoreText.get())
     score->SetText(std::to_string(PlayerPrefs::GetInt(PreferenceKeys::_scorePoints, 0)));
 
@@ -270,6 +274,12 @@ void MenuManager::SetAvatarFrame(std::shared_ptr<Sprite> sprite) {
     frame->sprite = std::move(sprite);
   }
 }
+
+void MenuManager::OnEnable() {
+  _rewardedLoaded = AdsCentral::OnRewardedLoaded.Subscribe([this] { ShowCoinsAdvise(); });
+}
+
+void MenuManager::OnDisable() { _rewardedLoaded.Unsubscribe(); }
 
 void MenuManager::ShowCoinsAdvise() {
   if (CanvasGroup* advise = _coinsAdvise.get()) advise->alpha = 1;

@@ -76,6 +76,8 @@ class MenuManager : public Component {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -88,4 +90,6 @@ class MenuManager : public Component {
   void ShowCoinsText(int coins);
   static void SetShown(CanvasGroup& group, bool shown);
   static void WriteStarterItems();
+
+  Subscription _rewardedLoaded;  // the ads facade's OnRewardedLoaded
 };

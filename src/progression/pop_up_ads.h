@@ -2,8 +2,8 @@
 // its reward runs, and the notice that the coming pause is the app's own (an address about to
 // open), so no app-open ad greets the player on return.
 //
-// The facade fills both hooks when it comes up and empties them when it goes. An empty hook does
-// nothing: no ad shows and the reward never runs, as when no ad is available.
+// Both go to the ads facade (AdsCentral::instance); a test may set a hook in its place. With
+// neither, nothing happens: no ad shows and the reward never runs, as when no ad is available.
 #pragma once
 
 #include <functional>

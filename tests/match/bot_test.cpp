@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bot_fixture.h"
-#include "match/ads_pause_notice.h"
+#include "ads/ads_central.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -408,14 +408,14 @@ TEST_F(BotTest, LoadingRowShowsNobodyUntilItsMarkerGoes) {
 TEST_F(BotTest, PauseNoticeFlipsTheFlagOnlyWhileTheBotIsEnabled) {
   Bot& bot = MakeBot("Ada");
   Frames(1);
-  AdsPauseNotice::OnApplicationPause.Raise();
+  AdsCentral::OnApplicationPause.Raise();
   EXPECT_TRUE(bot._waiting);
-  AdsPauseNotice::OnApplicationPause.Raise();
+  AdsCentral::OnApplicationPause.Raise();
   EXPECT_FALSE(bot._waiting);
   bot.gameObject().SetActive(false);
-  AdsPauseNotice::OnApplicationPause.Raise();
+  AdsCentral::OnApplicationPause.Raise();
   EXPECT_FALSE(bot._waiting);
-  EXPECT_FALSE(AdsPauseNotice::OnApplicationPause.HasListeners());
+  EXPECT_FALSE(AdsCentral::OnApplicationPause.HasListeners());
 }
 
 }  // namespace

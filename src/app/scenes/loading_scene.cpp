@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads_assembly.h"
 #include "app/kit/kit.h"
 #include "app/scenes/scenes.h"
 #include "platform/core/game_object.h"
@@ -107,6 +108,7 @@ void BuildLoading() {
   auto& animation = root.AddComponent<LoadAnimation>();
   animation.bar = &bar;
   animation.loading = &loading;
+  AdsAssembly::AddAppOpenAdStep(root, loading);
 }
 
 }  // namespace scenes

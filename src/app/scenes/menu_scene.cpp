@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "app/ads_assembly.h"
 #include "app/menu_autoplay.h"
 
 #include "app/kit/kit.h"
@@ -220,6 +221,7 @@ CanvasGroup& Notice(GameObject& ui, GameObject& services, MenuManager& menu) {
     if (notice) notice->AcceptGDPR();
   });
   accept.gameObject().SetName(MenuAutoplay::kAcceptButton);
+  accept.onClick.AddListener(AdsAssembly::ReportUserConsent);  // after the answer is stored
   Text& acceptText = *accept.gameObject().GetComponentInChildren<Text>();
   acceptText.fontSize = 64;
 

@@ -27,5 +27,6 @@ void RegisterAll(SceneManager& manager) {
   manager.Register(kGame, [](Scene&) { BuildGame(); });
   manager.Register(kDrawPlayback, [](Scene&) { BuildDrawPlayback(); });
   manager.Register(kGallery, [](Scene&) { BuildGallery(); });
+  manager.Register(kAdsSandbox, [](Scene&) { BuildAdsSandbox(); });
 }
 }  // namespace scenes

@@ -12,6 +12,7 @@ inline constexpr const char* kMenu = "Menu";
 inline constexpr const char* kGame = "Game";
 inline constexpr const char* kDrawPlayback = "DrawPlayback";
 inline constexpr const char* kGallery = "Gallery";
+inline constexpr const char* kAdsSandbox = "AdsSandbox";
 
 void RegisterAll(SceneManager& manager);
 
@@ -31,4 +32,5 @@ void BuildMenu();
 void BuildGame();
 void BuildDrawPlayback();
 void BuildGallery();
+void BuildAdsSandbox();
 }  // namespace scenes

@@ -12,6 +12,7 @@
 // into place, a gold line is drawn under it, the tagline fades in, and everything fades out.
 #include <string>
 
+#include "app/ads_assembly.h"
 #include "app/kit/kit.h"
 #include "app/scenes/scenes.h"
 #include "platform/audio/audio_clip.h"
@@ -159,6 +160,7 @@ void EnsureRunServices() {
   if (!SkinManager::instance) services.AddComponent<SkinManager>();
   if (!FrameCollector::Instance) services.AddComponent<FrameCollector>();
   if (!EmojiCollector::Instance) services.AddComponent<EmojiCollector>();
+  AdsAssembly::EnsureAdsManager();
 }
 
 void BuildSplash() {

@@ -4,6 +4,12 @@
 
 #include "platform/core/log.h"
 
+void DeviceScreen::SetMetrics(int width, int height, float dpi) {
+  _width = width;
+  _height = height;
+  _dpi = dpi;
+}
+
 int DeviceScreen::RefreshRate() { return _refreshRate; }
 
 void DeviceScreen::SetRefreshRate(int hertz) {

@@ -87,6 +87,8 @@ void EventSystem::Deliver(const Input& in) {
     case Kind::Key:
       if (in.key == UiKey::Back) {
         backPressed.Raise();
+      } else if (in.key == UiKey::DebugOverlay) {
+        debugOverlayPressed.Raise();
       } else if (Selectable* s = selected(); s && s->IsInteractable()) {
         s->OnKey(in.key);
       }

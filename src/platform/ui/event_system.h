@@ -36,6 +36,7 @@ class EventSystem {
   bool multiTouchEnabled = true;
   float dragThreshold = 16;  // canvas units a press must travel before it becomes a drag
   Event<> backPressed;       // Escape on a desktop, the back key on a phone
+  Event<> debugOverlayPressed;  // F9 on a desktop: shows or hides a developer overlay
   // Runs at the start of every input stage to fetch outside input (the SDL pump).
   std::function<void()> source;
 

@@ -138,6 +138,9 @@ bool SdlEventSource::Handle(const SDL_Event& e) {
         case SDLK_END:
           _events.InjectKey(UiKey::End);
           return true;
+        case SDLK_F9:
+          _events.InjectKey(UiKey::DebugOverlay);
+          return true;
         default:
           return false;
       }

@@ -1,4 +1,4 @@
-// UiKey: the keys the interface reacts to (text editing and the back key).
+// UiKey: the keys the interface reacts to (text editing, the back key, the debug-overlay key).
 #pragma once
 
-enum class UiKey { Enter, Backspace, Delete, Left, Right, Home, End, Back };
+enum class UiKey { Enter, Backspace, Delete, Left, Right, Home, End, Back, DebugOverlay };
