@@ -38,10 +38,8 @@ inline Skin MakeSkin(int id, int price) {
 }
 
 class StoreFixture : public ::testing::Test {
- protected:
-  void SetUp() override { PlayerPrefs::UseMemory(); }
-  void TearDown() override { PlayerPrefs::UseMemory(); }
-
+ public:
+  // A card with every marker, as a template makes it.
   template <class B>
   static B& MakeCard(RectTransform& content, int index) {
     RectTransform& rect = RectTransform::Create("Card " + std::to_string(index), &content.gameObject());
@@ -67,6 +65,10 @@ class StoreFixture : public ::testing::Test {
     }
     return b;
   }
+
+ protected:
+  void SetUp() override { PlayerPrefs::UseMemory(); }
+  void TearDown() override { PlayerPrefs::UseMemory(); }
 
   // Everything made and awake; the menu's opening builds the grids on the next frame.
   void Build(std::vector<Skin> skins) {
