@@ -213,9 +213,11 @@ StoreOption& Tab(GameObject& bar, Area a, const char* code, CanvasGroup& grid) {
   Text& label = *o.GetComponentInChildren<Text>();
   label.color = kit.theme().colour(Role::ink);  // dark on the open tab's tint too
   label.GetComponent<LabelStyle>()->ink = Role::ink;
-  RectTransform::Of(&label.gameObject())->anchoredPosition.x += 60;  // room for the tick
-  RectTransform::Of(&label.gameObject())->sizeDelta.x -= 76;
-  Image& tick = kit.IconImage(o, Icon::Tick, {24, (a.h - 64) / 2, 64, 64}, Role::accent);
+  // Room for the tick at the left; the longest names ("Festeggiamenti") fit in regular weight.
+  RectTransform::Of(&label.gameObject())->anchoredPosition.x += 34;
+  RectTransform::Of(&label.gameObject())->sizeDelta.x -= 36;
+  label.bold = false;
+  Image& tick = kit.IconImage(o, Icon::Tick, {14, (a.h - 56) / 2, 56, 56}, Role::accent);
   StoreOption& option = o.AddComponent<StoreOption>();
   option._buttonImage = o.GetComponent<Image>();
   option._idleColor = kit.theme().colour(Role::card);
