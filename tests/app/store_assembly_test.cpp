@@ -26,6 +26,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "progression/celebration_button.h"
 #include "progression/coin_balance.h"
@@ -122,7 +123,11 @@ TEST_F(StoreAssemblyTest, CardsAreLargeAndMarkPricesAndOwnershipByShape) {
     const std::vector<StoreItemButton*> buttons = All<StoreItemButton>();
     ASSERT_GT(buttons.size(), 40u);
     for (StoreItemButton* b : buttons) {
-      EXPECT_GE(RectTransform::Of(&b->gameObject())->canvasRect().w, 250);
+      const Rect card = RectTransform::Of(&b->gameObject())->canvasRect();
+      EXPECT_GE(card.w, 250);
+      // Inside what its list scrolls over, so the list can bring it into view.
+      const Rect scrolled = b->gameObject().GetComponentInParent<ScrollRect>()->content->canvasRect();
+      EXPECT_GE(card.y + 0.5f, scrolled.y) << b->gameObject().name();
       if (StoreItemButton::Shown(b->_buy)) {
         EXPECT_EQ(b->_price->text, std::to_string(b->Price()));
         EXPECT_GE(b->_price->fontSize, 80);

@@ -109,6 +109,15 @@ GameObject& RedDotMarker(GameObject& card) {
   return dot.gameObject();
 }
 
+// Lets the list scroll to a card whose foot is `bottom` below the content's top.
+void Reach(RectTransform& content, float bottom) {
+  RectTransform* wrapper = content.parentRect();
+  if (!wrapper) return;
+  const float needed = bottom + 20 + kCardGap;
+  if (wrapper->size().y < needed)
+    wrapper->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, needed);
+}
+
 // A card at grid position `index`, with every marker; returns the card's object, its button
 // component added by the caller.
 template <class B>
@@ -118,6 +127,7 @@ B& Card(RectTransform& content, int index, float rowHeight, const std::string& k
   Image& card = kit.Card(content.gameObject(), {x, y, kStoreCardWidth, rowHeight - kCardGap},
                          kind + " " + std::to_string(index));
   GameObject& c = card.gameObject();
+  Reach(content, y + rowHeight);
   Image& ground = kit.Disc(c, {50, 24, 220, 220}, Role::accentSoft, "Ground");
   RectTransform& pictureRect = RectTransform::Create("Picture", &ground.gameObject());
   pictureRect.Stretch(25, 25, 25, 25);
@@ -199,11 +209,13 @@ RectTransform& Grid(GameObject& bar, const std::string& name, CanvasGroup*& grou
   ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.horizontal = false;
   scroll.vertical = true;
+  // The store sizes its content parent by whole rows only, so a last row that is not full would
+  // lie below it: the list scrolls a wrapper that every card stretches to reach (Reach).
+  RectTransform& wrapper =
+      kit.Box(view.gameObject(), {0, 0, 1000, 0}, Anchor::topLeft, name + " scroll");
+  scroll.content = &wrapper;
   // Room above the cards for the red dots that stand out of their corners.
-  RectTransform& content =
-      kit.Box(view.gameObject(), {0, 20, 1000, 0}, Anchor::topLeft, name + " content");
-  scroll.content = &content;
-  return content;
+  return kit.Box(wrapper.gameObject(), {0, 20, 1000, 0}, Anchor::topLeft, name + " content");
 }
 
 StoreOption& Tab(GameObject& bar, Area a, const char* code, CanvasGroup& grid) {
