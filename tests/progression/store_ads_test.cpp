@@ -75,4 +75,31 @@ TEST_F(StoreAdsTest, ARewardAfterTheStoreWasRebuiltStillBooksTheItem) {
   EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::ItemKey(PreferenceKeys::_unlockedSkinKey, 7)), 1);
 }
 
+TEST_F(StoreAdsTest, LaterFreeCoinsComeOnlyWithAWatchedAd) {
+  PlayerPrefs::SetInt(PreferenceKeys::kFirstCoins, 1);
+  StoreManager* store = nullptr;
+  {
+    Construction build;
+    GameObject& screen = RectTransform::Create("Store").gameObject();
+    store = &screen.AddComponent<StoreManager>();
+    store->_coinsButton = &RectTransform::Create("Free coins", &screen).gameObject();
+    store->_adIcon = &RectTransform::Create("Ad", store->_coinsButton.get()).gameObject();
+    store->_storeOptions = &RectTransform::Create("Tabs", &screen);
+  }
+  Run(0.1);
+  EXPECT_FALSE(store->_coinsButton->activeSelf()) << "no ad ready yet";
+  ASSERT_TRUE(RunUntil([&] { return store->_coinsButton->activeSelf(); })) << "shown once one loads";
+  for (bool toTheEnd : {false, true}) {
+    SCOPED_TRACE(toTheEnd);
+    ASSERT_TRUE(RunUntil([] { return AdsCentral::instance->IsRewardedReady(); }));
+    store->CoinsButton();
+    EXPECT_FALSE(store->_coinsButton->activeSelf());
+    ASSERT_TRUE(Network().fullScreenShowing());
+    if (toTheEnd) ASSERT_TRUE(RunUntil([] { return Network().rewardEarned(); }));
+    Network().CloseFullScreen();
+    Run(0.5);
+    EXPECT_EQ(CoinBalance::Get(), toTheEnd ? StoreManager::kFreeCoins : 0);
+  }
+}
+
 }  // namespace
