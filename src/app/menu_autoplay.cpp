@@ -7,16 +7,16 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/button.h"
 #include "progression/celebration_button.h"
 #include "progression/coin_balance.h"
 #include "progression/emoji_store_button.h"
 #include "progression/frame_button.h"
+#include "progression/preference_keys.h"
 #include "progression/skin_button.h"
 #include "progression/store_manager.h"
-#include "progression/preference_keys.h"
 
 namespace {
 constexpr const char* kStoreButton = "store";
@@ -33,7 +33,6 @@ bool Tap(const char* name) {
   events->InjectTap(rect->canvasRect().center());
   return true;
 }
-
 
 const char* KindOf(const StoreItemButton& card) {
   if (dynamic_cast<const SkinButton*>(&card)) return "avatar";

@@ -10,8 +10,11 @@
 #include "services/firebase_auth_manager.h"
 
 StoreItemButton::Booking CelebrationButton::Kind() const {
-  return {PreferenceKeys::_unlockedCelebrationKey, PreferenceKeys::_selectedCelebrationKey,
-          &User::availableCelebrations, &User::celebration, _celebration._id,
+  return {PreferenceKeys::_unlockedCelebrationKey,
+          PreferenceKeys::_selectedCelebrationKey,
+          &User::availableCelebrations,
+          &User::celebration,
+          _celebration._id,
           _celebration._price};
 }
 

@@ -10,7 +10,11 @@
 #include "progression/preference_keys.h"
 
 StoreItemButton::Booking EmojiStoreButton::Kind() const {
-  return {PreferenceKeys::_unlockedEmojiKey, {}, &User::availableEmojis, nullptr, _emoji._id,
+  return {PreferenceKeys::_unlockedEmojiKey,
+          {},
+          &User::availableEmojis,
+          nullptr,
+          _emoji._id,
           _emoji._price};
 }
 

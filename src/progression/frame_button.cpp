@@ -9,8 +9,12 @@
 #include "services/firebase_auth_manager.h"
 
 StoreItemButton::Booking FrameButton::Kind() const {
-  return {PreferenceKeys::_unlockedFrameKey, PreferenceKeys::_selectedFrameKey,
-          &User::availableFrames, &User::frame, _frame._id, _frame._price};
+  return {PreferenceKeys::_unlockedFrameKey,
+          PreferenceKeys::_selectedFrameKey,
+          &User::availableFrames,
+          &User::frame,
+          _frame._id,
+          _frame._price};
 }
 
 void FrameButton::Init(const Frame& frame) {

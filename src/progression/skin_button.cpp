@@ -10,8 +10,12 @@
 #include "services/firebase_auth_manager.h"
 
 StoreItemButton::Booking SkinButton::Kind() const {
-  return {PreferenceKeys::_unlockedSkinKey, PreferenceKeys::_selectedSkinKey,
-          &User::availableSkins, &User::avatar, _skin._id, _skin._price};
+  return {PreferenceKeys::_unlockedSkinKey,
+          PreferenceKeys::_selectedSkinKey,
+          &User::availableSkins,
+          &User::avatar,
+          _skin._id,
+          _skin._price};
 }
 
 void SkinButton::Init(const Skin& skin) {

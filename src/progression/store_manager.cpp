@@ -63,7 +63,8 @@ void StoreManager::Build(RectTransform* content, const Template<B>& make,
     GameObject::Destroy(old);
   }
   if (make) {
-    for (size_t i = 0; i < records.size(); ++i) make(*content, static_cast<int>(i)).Init(records[i]);
+    for (size_t i = 0; i < records.size(); ++i)
+      make(*content, static_cast<int>(i)).Init(records[i]);
   }
   const float rows = static_cast<float>(records.size() / kColumns);
   content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rows * rowHeight);

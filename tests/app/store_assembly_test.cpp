@@ -126,7 +126,8 @@ TEST_F(StoreAssemblyTest, CardsAreLargeAndMarkPricesAndOwnershipByShape) {
       const Rect card = RectTransform::Of(&b->gameObject())->canvasRect();
       EXPECT_GE(card.w, 250);
       // Inside what its list scrolls over, so the list can bring it into view.
-      const Rect scrolled = b->gameObject().GetComponentInParent<ScrollRect>()->content->canvasRect();
+      const Rect scrolled =
+          b->gameObject().GetComponentInParent<ScrollRect>()->content->canvasRect();
       EXPECT_GE(card.y + 0.5f, scrolled.y) << b->gameObject().name();
       if (StoreItemButton::Shown(b->_buy)) {
         EXPECT_EQ(b->_price->text, std::to_string(b->Price()));

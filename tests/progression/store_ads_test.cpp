@@ -88,7 +88,8 @@ TEST_F(StoreAdsTest, LaterFreeCoinsComeOnlyWithAWatchedAd) {
   }
   Run(0.1);
   EXPECT_FALSE(store->_coinsButton->activeSelf()) << "no ad ready yet";
-  ASSERT_TRUE(RunUntil([&] { return store->_coinsButton->activeSelf(); })) << "shown once one loads";
+  ASSERT_TRUE(RunUntil([&] { return store->_coinsButton->activeSelf(); }))
+      << "shown once one loads";
   for (bool toTheEnd : {false, true}) {
     SCOPED_TRACE(toTheEnd);
     ASSERT_TRUE(RunUntil([] { return AdsCentral::instance->IsRewardedReady(); }));

@@ -42,7 +42,8 @@ class StoreFixture : public ::testing::Test {
   // A card with every marker, as a template makes it.
   template <class B>
   static B& MakeCard(RectTransform& content, int index) {
-    RectTransform& rect = RectTransform::Create("Card " + std::to_string(index), &content.gameObject());
+    RectTransform& rect =
+        RectTransform::Create("Card " + std::to_string(index), &content.gameObject());
     GameObject& c = rect.gameObject();
     B& b = c.template AddComponent<B>();
     b._actualIcon = &RectTransform::Create("Icon", &c).gameObject().template AddComponent<Image>();
@@ -54,7 +55,8 @@ class StoreFixture : public ::testing::Test {
     b._select = marker("Select");
     b._selected = marker("Selected");
     b._buy = marker("Buy");
-    b._price = &RectTransform::Create("Price", b._buy.get()).gameObject().template AddComponent<Text>();
+    b._price =
+        &RectTransform::Create("Price", b._buy.get()).gameObject().template AddComponent<Text>();
     b._watch = marker("Watch");
     b._redDot = marker("Red dot");
     b._redDot->template AddComponent<RedDot>();
@@ -82,7 +84,8 @@ class StoreFixture : public ::testing::Test {
       catalogue._namesResource.clear();
       catalogue._skins = std::move(skins);
       menu = &root.AddComponent<MenuManager>();
-      menu->_Avatar = avatar = &RectTransform::Create("Avatar", &root).gameObject().AddComponent<Image>();
+      menu->_Avatar = avatar =
+          &RectTransform::Create("Avatar", &root).gameObject().AddComponent<Image>();
 
       popUps = &root.AddComponent<PopUpsManager>();
       GameObject& unlockObject = RectTransform::Create("Unlock", &root).gameObject();

@@ -280,14 +280,14 @@ TEST_F(StoreKillTest, AKillAtAnyMomentLeavesEachPurchaseWholeOrUndone) {
     Run(at);
     const Outcome o = Check();
     EXPECT_EQ(o.coins + o.spent, kStartCoins + o.earned)
-        << "kill " << k << " at " << at.count() << " us of " << whole.count() << ": "
-        << o.bought << " bought";
+        << "kill " << k << " at " << at.count() << " us of " << whole.count() << ": " << o.bought
+        << " bought";
     for (const std::string& p : o.problems) ADD_FAILURE() << "kill " << k << ": " << p;
     if (o.bought > 0 && o.bought < full.bought) ++midway;
     if (HasFailure()) break;
   }
-  std::printf("%d of %d kills landed among the purchases (the buying takes %ld us)\n", midway, kills,
-              static_cast<long>(whole.count()));
+  std::printf("%d of %d kills landed among the purchases (the buying takes %ld us)\n", midway,
+              kills, static_cast<long>(whole.count()));
   EXPECT_GT(midway, kills / 8) << "the kills should land among the purchases";
 }
 

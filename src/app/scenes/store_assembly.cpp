@@ -35,11 +35,11 @@ namespace {
 
 const Kit kit;
 
-constexpr float kTabsHeight = 280;   // two rows of tabs
-constexpr float kGridTop = 300;      // below the tab bar's top
-constexpr float kGridHeight = 880;   // to the screen's foot when the free coins show
-constexpr float kCardGap = 20;       // under each card, inside its row
-constexpr float kPreviewTime = 3;    // seconds a celebration's preview plays
+constexpr float kTabsHeight = 280;  // two rows of tabs
+constexpr float kGridTop = 300;     // below the tab bar's top
+constexpr float kGridHeight = 880;  // to the screen's foot when the free coins show
+constexpr float kCardGap = 20;      // under each card, inside its row
+constexpr float kPreviewTime = 3;   // seconds a celebration's preview plays
 
 // The markers sit in the card's foot, under the picture.
 constexpr float kFootTop = 250, kFootHeight = 130;
@@ -55,7 +55,8 @@ GameObject& Marker(GameObject& card, const std::string& name) {
 GameObject& TickMarker(GameObject& card, float rowHeight, const char* code,
                        const std::string& name) {
   GameObject& m = Marker(card, name);
-  GameObject& border = kit.Box(m, {0, 0, kStoreCardWidth, 0}, Anchor::topLeft, "Border").gameObject();
+  GameObject& border =
+      kit.Box(m, {0, 0, kStoreCardWidth, 0}, Anchor::topLeft, "Border").gameObject();
   RectTransform::Of(&border)->Stretch();
   const float w = kStoreCardWidth, h = rowHeight - kCardGap, t = 10;
   for (Area side : {Area{0, 0, w, t}, Area{0, h - t, w, t}, Area{0, 0, t, h}, Area{w - t, 0, t, h}})
@@ -63,8 +64,9 @@ GameObject& TickMarker(GameObject& card, float rowHeight, const char* code,
   Image& plate = kit.Panel(m, {20, kFootTop, kStoreCardWidth - 40, kFootHeight - 10}, Role::good,
                            kit.theme().radius.control, "Plate");
   kit.IconImage(plate.gameObject(), Icon::Tick, {10, 30, 60, 60}, Role::onAccent);
-  Text& word = kit.LocalizedLabel(plate.gameObject(), {74, 0, kStoreCardWidth - 120, kFootHeight - 10},
-                                  code, Style::body, Role::onAccent);
+  Text& word =
+      kit.LocalizedLabel(plate.gameObject(), {74, 0, kStoreCardWidth - 120, kFootHeight - 10}, code,
+                         Style::body, Role::onAccent);
   word.bold = true;
   return m;
 }
@@ -192,9 +194,10 @@ CelebrationButton& CelebrationCard(RectTransform& content, int index) {
   Ref<RectTransform> card(RectTransform::Of(&b.gameObject()));
   b._preview = [card](const Celebration& c) { PlayPreview(c, card); };
   Ref<CelebrationButton> ref(&b);
-  kit.IconButton(b.gameObject(), {14, 14, 90, 90}, Icon::Play, Look::secondary, [ref] {
-       if (CelebrationButton* button = ref.get()) button->Preview();
-     })
+  kit.IconButton(b.gameObject(), {14, 14, 90, 90}, Icon::Play, Look::secondary,
+                 [ref] {
+                   if (CelebrationButton* button = ref.get()) button->Preview();
+                 })
       .gameObject()
       .SetName("Preview");
   return b;
@@ -288,8 +291,8 @@ CanvasGroup& BuildStoreScreen(GameObject& ui, std::function<void()> onBack) {
   Header(s, std::move(onBack), store);
   FreeCoins(s, store);
 
-  RectTransform& bar = kit.Box(s, {0, -StoreManager::kTabBarWithCoins, 1080, kTabsHeight},
-                               Anchor::topLeft, "Tabs");
+  RectTransform& bar =
+      kit.Box(s, {0, -StoreManager::kTabBarWithCoins, 1080, kTabsHeight}, Anchor::topLeft, "Tabs");
   store._storeOptions = &bar;
   CanvasGroup *skins = nullptr, *frames = nullptr, *emojis = nullptr, *celebrations = nullptr;
   store._SkinsContent = &Grid(bar.gameObject(), "Avatars", skins);
