@@ -1,7 +1,8 @@
 // MenuAutoplay: the robot's hands in the menu (--autoplay). It accepts the data-use notice and puts
 // off the rate prompt when they are shown, and presses Play, all by tapping the buttons through the
 // event system as a finger would; when the menu opens again after the match it reports the coins
-// and the score and ends the run. A Play that starts no match ends the run as a failure, never a
+// and the score, visits the store to buy what the coins afford (saying what and for how much),
+// and ends the run. A Play that starts no match ends the run as a failure, never a
 // wait.
 #pragma once
 
@@ -20,6 +21,7 @@ class MenuAutoplay : public Component {
 
  private:
   Routine Run();
+  Routine Shop();
   static void Report(const char* when);
   static inline int _visits = 0;  // menu openings in this run
 };

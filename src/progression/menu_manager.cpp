@@ -23,6 +23,7 @@
 #include "progression/pop_ups_manager.h"
 #include "progression/preference_keys.h"
 #include "progression/skin_manager.h"
+#include "progression/store_manager.h"
 #include "services/audio_manager.h"
 #include "services/player_name.h"
 #include "services/firebase_auth_manager.h"
@@ -117,7 +118,7 @@ void MenuManager::RefreshUserData() {
         frames->GetFrameByID(PlayerPrefs::GetInt(PreferenceKeys::_selectedFrameKey));
     if (ring) SetAvatarFrame(PictureSprites::Ring(*ring));
   }
-  // The store rebuilds its lists here once it exists.
+  if (StoreManager* store = StoreManager::instance.get()) store->SetUpStores();
 }
 
 // ---- Screens and the cover ----
@@ -256,6 +257,14 @@ void MenuManager::SpendCoins(int price) { StartCoroutine(SpendCoinsRoutine(price
 Routine MenuManager::SpendCoinsRoutine(int price) {
   const int before = CoinBalance::Get();
   CoinBalance::Set(before - price);
+  return CountDown(before, price);
+}
+
+void MenuManager::CountCoinsDown(int before, int price) {
+  StartCoroutine(CountDown(before, price));
+}
+
+Routine MenuManager::CountDown(int before, int price) {
   CheckNewContent();
   for (int i = 1; i <= price; ++i) {
     ShowCoinsText(before - i);

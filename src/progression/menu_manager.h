@@ -67,6 +67,9 @@ class MenuManager : public Component {
   void SpendCoins(int price);
   // The spend routine itself: the balance is stored at once, the label counts down over 1.5 s.
   Routine SpendCoinsRoutine(int price);
+  // The display half of a purchase already booked by the caller: CoinsIncreased, then the label
+  // counts from `before` down by `price`.
+  void CountCoinsDown(int before, int price);
   void SetAvatarSkin(std::shared_ptr<Sprite> sprite);
   void SetAvatarFrame(std::shared_ptr<Sprite> sprite);
   void AcceptGDPR();
@@ -83,6 +86,7 @@ class MenuManager : public Component {
  private:
   Routine Opening();
   Routine CheckNewContentLater();
+  Routine CountDown(int before, int price);
   void FadeScreen(bool goIn, CanvasGroup* screen);
   // Raises the cover over MENU_DELAY and calls `whenUp` once it covers everything.
   Tween CoverUp(std::function<void()> whenUp);

@@ -24,6 +24,7 @@
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/quests_assembly.h"
 #include "app/scenes/scenes.h"
+#include "app/scenes/store_assembly.h"
 #include "match/lobby_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -137,7 +138,7 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
                             });
   play.gameObject().SetName(MenuAutoplay::kPlayButton);
   play.gameObject().GetComponentInChildren<Text>()->fontSize = kit.theme().type(Style::display).size;
-  // The store and the bonus challenge are not in the game yet.
+  // The bonus challenge is not in the game yet.
   const std::array<MenuChoice, 5> choices{{
       {TextCode("options"), Icon::Gear, optionsMade,
        [m] {
@@ -149,7 +150,12 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
          WithSound(m);
          m->Rate();
        }},
-      {TextCode("store"), Icon::Coin, false, [m] { m->SkinsScreenShow(true); }},
+      {TextCode("store"), Icon::Coin, true,
+       [m] {
+         WithSound(m);
+         m->MainScreenShow(false);
+         m->SkinsScreenShow(true);
+       }},
       {TextCode("quests"), Icon::Tick, questsMade,
        [m] {
          WithSound(m);
@@ -186,6 +192,7 @@ CanvasGroup& MainScreen(GameObject& ui, MenuManager& menu, bool optionsMade, boo
   TopBar(screen.gameObject(), menu);
   PlayerCard(screen.gameObject(), menu, std::move(openNameEntry));
   Buttons(screen.gameObject(), menu, optionsMade, questsMade);
+  BuildStoreBadge(*screen.gameObject().FindChild(TextCode("store"))->GetComponent<Button>());
   Version(screen.gameObject());
   return screen;
 }
@@ -278,6 +285,11 @@ void BuildMenu() {
   menu._questScreen = &BuildQuestScreen(ui, quests._quests, [m] {
     WithSound(m);
     m->QuestScreenShow(false);
+    m->MainScreenShow(true);
+  });
+  menu._skinsScreen = &BuildStoreScreen(ui, [m] {
+    WithSound(m);
+    m->SkinsScreenShow(false);
     m->MainScreenShow(true);
   });
   menu._GDPRScreen = &Notice(ui, services, menu);
