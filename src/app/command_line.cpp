@@ -28,11 +28,15 @@ const char* CommandLine::Usage() {
          "  --seed N            seed the shared random generator (same seed, same match)\n"
          "  --frames N          stop after N frames\n"
          "  --scene NAME        start in scene NAME (Splash, Loading, Menu, Game, Gallery, ...)\n"
-         "  --screenshot FILE   render one frame to FILE (PNG) with the software renderer and exit\n"
+         "  --screenshot FILE   render one frame to FILE (PNG) offscreen (software unless --renderer\n"
+         "                      gpu) and exit\n"
          "  --seconds S         with --screenshot: let the scene play S seconds first\n"
          "  --data-dir DIR      the game's content folder (default: ./data or the source tree's)\n"
          "  --user-dir DIR      the player's folder: preferences, profile, log\n"
-         "  --country CC        the two-letter country the device reports (default: from LANG)\n";
+         "  --country CC        the two-letter country the device reports (default: from LANG)\n"
+         "  --renderer R        gpu or software (default: gpu where there is one, else software)\n"
+         "  --render-stats      with --headless: render every frame at 1080x1920 offscreen and\n"
+         "                      print the median, 99th percentile and worst frame time\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, CommandLine& out) {
@@ -76,6 +80,12 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     } else if (a == "--country") {
       if (!value(v) || v.size() != 2) return "--country needs a two-letter country code, e.g. --country DE";
       out.country = v;
+    } else if (a == "--renderer") {
+      if (!value(v) || (v != "gpu" && v != "software"))
+        return "--renderer needs gpu or software, e.g. --renderer software";
+      out.renderer = v;
+    } else if (a == "--render-stats") {
+      out.renderStats = true;
     } else {
       return "unknown option '" + std::string(a) + "' (see --help)";
     }

@@ -18,6 +18,8 @@ struct CommandLine {
   std::string screenshot;
   double seconds = 0;  // with --screenshot: how long the scene plays first
   std::string country;
+  std::string renderer;      // "gpu", "software" or empty: the accelerated one where there is one
+  bool renderStats = false;  // with --headless: render every frame offscreen and print its cost
 
   // Fills `out` or returns a one-line error.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

@@ -123,8 +123,10 @@ void StrokeLayer::AppendQuad(const Camera& camera, DrawList& list) const {
   const Vec2 hi =
       camera.WorldToScreenPoint(Vec2{worldRect.x + worldRect.w, worldRect.y + worldRect.h});
   // The texture may be a little larger than the rect (whole pixels); show only the rect's part.
-  const float u = worldRect.w * _pixelsPerWorld / static_cast<float>(_texture->width());
-  const float v = worldRect.h * _pixelsPerWorld / static_cast<float>(_texture->height());
+  // Kept within 1: rounding can land a hair above it, and SDL refuses geometry with a uv outside
+  // [0, 1] (on the GL renderer the whole layer then went missing).
+  const float u = std::min(1.0f, worldRect.w * _pixelsPerWorld / static_cast<float>(_texture->width()));
+  const float v = std::min(1.0f, worldRect.h * _pixelsPerWorld / static_cast<float>(_texture->height()));
   list.AddQuad(_texture.get(), lo, hi, Color::white(), {0, 1 - v}, {u, 1});
 }
 
