@@ -1,5 +1,6 @@
-// Rendering costs: one more pen point on strokes of different lengths, and a match-like frame drawn
-// by the software renderer at 1080 x 1920.
+// Rendering costs: one more pen point on strokes of different lengths, a match-like frame drawn
+// by the software renderer at 1080 x 1920, and the real match screen (the "Game" scene in its
+// drawing phase, a bot replaying a drawing) through the software and the GL renderer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,7 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/scenes.h"
+#include "match/game_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/resource_request.h"
+#include "platform/ui/event_system.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -187,6 +196,55 @@ void BM_MatchFrameAllStrokesLive(benchmark::State& state) {
   state.counters["vertices"] = static_cast<double>(m.pipeline.lastVertexCount());
 }
 BENCHMARK(BM_MatchFrameAllStrokesLive)->Unit(benchmark::kMillisecond);
+
+// The real match screen: the second turn's drawing phase (a bot draws, the local seat guesses with
+// the keyboard up), its clock pushed out of reach. Each iteration steps the game one frame (not
+// timed) and renders it (timed), so the strokes arrive as they do in play.
+void RealMatchScreen(benchmark::State& state, bool gpu) {
+  Log::SetConsoleLevel(LogLevel::Error);
+  App app;
+  EventSystem events(&app);
+  Audio::Init(true);
+  PlayerPrefs::UseMemory();
+  ResourceRequest::readInline = true;
+  Random::InitState(7);
+  scenes::SetAutoplay(true);
+  scenes::RegisterAll(app.scenes());
+  app.scenes().LoadScene(scenes::kGame);
+  auto renderer = gpu ? Renderer::CreateOffscreenGpu() : Renderer::CreateOffscreen();
+  if (!renderer) {
+    state.SkipWithError("no GL context here");
+    Audio::Shutdown();
+    return;
+  }
+  using S = GameManager::MatchState;
+  constexpr double kStep = 1.0 / 60.0;
+  for (long i = 0; i < 60L * 300; ++i) {
+    if (GameManager::instance && GameManager::instance->ActualTurn() == 1 &&
+        GameManager::instance->state() == S::drawingPhase)
+      break;
+    app.Step(kStep);
+  }
+  if (!GameManager::instance || GameManager::instance->state() != S::drawingPhase) {
+    state.SkipWithError("the match never reached a bot's drawing phase");
+    Audio::Shutdown();
+    return;
+  }
+  GameManager::instance->_limitTime = 1e9f;
+  Renderer::SetActive(renderer.get());
+  RenderPipeline pipeline;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.Step(kStep);
+    state.ResumeTiming();
+    pipeline.RenderFrame(renderer.get());
+  }
+  state.counters["vertices"] = static_cast<double>(pipeline.lastVertexCount());
+  Renderer::SetActive(nullptr);
+  Audio::Shutdown();
+}
+BENCHMARK_CAPTURE(RealMatchScreen, software, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(RealMatchScreen, gpu, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

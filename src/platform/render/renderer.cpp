@@ -425,7 +425,15 @@ void Renderer::Draw(const DrawList& list) {
 
 void Renderer::EndFrame() {
   SDL_RenderSetClipRect(_renderer, nullptr);
-  if (_window && !_hidden) SDL_RenderPresent(_renderer);
+  if (_window && !_hidden) {
+    SDL_RenderPresent(_renderer);
+  } else if (_hidden) {
+    // Not presented (the pixels stay readable), but finished: reading one pixel waits for the GPU,
+    // so a frame's cost is counted in its own frame.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  }
 }
 
 void Renderer::DrawToTarget(Texture& target, const DrawList& list, const Color* clear) {
