@@ -3,6 +3,8 @@
 // drawing phase, a bot replaying a drawing) through the software and the GL renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -95,7 +97,7 @@ BENCHMARK(BM_AddPointResendingThePolyline)->Arg(10)->Arg(1000)->Arg(10000);
 // 40 interface quads and 20 text runs.
 class MatchFrame {
  public:
-  explicit MatchFrame(bool bake) {
+  explicit MatchFrame(bool bake, int strokeCount = 50) {
     renderer = Renderer::CreateOffscreen(1080, 1920);
     Renderer::SetActive(renderer.get());
     auto& cam = GameObject::Create("camera")->AddComponent<Camera>();
@@ -103,13 +105,13 @@ class MatchFrame {
     cam.transform().localPosition = {0, 1.3f, -10};
     layer = &GameObject::Create("board")->AddComponent<StrokeLayer>();
     layer->worldRect = {-6, -4.2f, 12, 12};
-    for (int s = 0; s < 50; ++s) {
+    for (int s = 0; s < strokeCount; ++s) {
       auto& line = GameObject::Create("stroke")->AddComponent<LineRenderer>();
       line.width = 0.15f;
       line.color = Color::Hex(s % 2 ? 0x222222 : 0x1D7BD8);
       for (int i = 0; i < 200; ++i)
         line.AddPosition(
-            {-5 + 10 * i / 199.0f, -3.5f + s * 0.22f + std::sin(i * 0.15f + s) * 0.3f});
+            {-5 + 10 * i / 199.0f, -3.5f + (s % 50) * 0.22f + std::sin(i * 0.15f + s) * 0.3f});
       if (bake) layer->Bake(line);
       strokes.push_back(&line);
     }
@@ -188,6 +190,29 @@ void BM_MatchFrameFullLayerRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MatchFrameFullLayerRedraw)->Unit(benchmark::kMillisecond);
+
+// 1,000 strokes on the board and the oldest taken away: the board is drawn again over several
+// frames. Time is the whole redraw; worst_frame_ms the dearest frame of it, frames their number.
+void BM_FullRedrawAt1000Strokes(benchmark::State& state) {
+  MatchFrame m(true, 1000);
+  size_t next = 0;
+  double worst = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    m.strokes[next++]->Clear();
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      m.pipeline.RenderFrame();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
+      ++frames;
+    } while (m.layer->redrawing());
+  }
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullRedrawAt1000Strokes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // For comparison: every stroke drawn live (meshes cached, triangles rasterised every frame).
 void BM_MatchFrameAllStrokesLive(benchmark::State& state) {
