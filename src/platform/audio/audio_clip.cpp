@@ -31,7 +31,7 @@ std::shared_ptr<AudioClip> ReadWav(SDL_RWops* rw, std::string name, std::string&
   std::vector<int16_t> samples;
   if (spec.format == AUDIO_S16SYS && channels == spec.channels) {
     samples.resize(bytes / sizeof(int16_t));
-    std::memcpy(samples.data(), buffer, samples.size() * sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), buffer, samples.size() * sizeof(int16_t));
   } else {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
@@ -41,7 +41,7 @@ std::shared_ptr<AudioClip> ReadWav(SDL_RWops* rw, std::string name, std::string&
       return nullptr;
     }
     std::vector<Uint8> work(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult));
-    std::memcpy(work.data(), buffer, bytes);
+    if (bytes > 0) std::memcpy(work.data(), buffer, bytes);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(bytes);
     if (SDL_ConvertAudio(&cvt) != 0) {
@@ -50,7 +50,7 @@ std::shared_ptr<AudioClip> ReadWav(SDL_RWops* rw, std::string name, std::string&
       return nullptr;
     }
     samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
   }
   SDL_FreeWAV(buffer);
   samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
