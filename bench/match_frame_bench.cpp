@@ -21,6 +21,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/resource_request.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -48,6 +49,9 @@ struct MatchRun {
     Log::SetConsoleLevel(LogLevel::Error);
     Audio::Init(true);
     PlayerPrefs::UseMemory();
+    // The drawings in the frame that asks for them, as headless runs do: read on a thread, they
+    // arrive after more frames the faster frames get, and the match would not be the same.
+    ResourceRequest::readInline = true;
     Random::InitState(7);
     scenes::SetAutoplay(autoplay);
     scenes::RegisterAll(app.scenes());

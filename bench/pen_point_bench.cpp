@@ -3,6 +3,7 @@
 // with N.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/stroke.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kPointsPerStroke = 2000;  // points timed before the stroke is made again
 
 Vec3 Wiggle(int i) {
   const float t = static_cast<float>(i) * 0.05f;
@@ -32,6 +32,9 @@ void BM_PenPoint(benchmark::State& state) {
   app.Run(Whiteboard::kWarmupStrokes + 1);
 
   const int start = static_cast<int>(state.range(0));
+  // Points timed before the stroke is made again: the stroke stays within 10 % of its length (at
+  // least 10 points), so the short case is really short.
+  const int span = std::max(10, start / 10);
   int i = 0, made = 0;
   LineRenderer* line = nullptr;
   for (auto _ : state) {
@@ -46,7 +49,7 @@ void BM_PenPoint(benchmark::State& state) {
     }
     board.NewPoint(Wiggle(i++));
     benchmark::DoNotOptimize(line->Mesh(0.2f).vertices().size());
-    made = (made + 1) % kPointsPerStroke;
+    made = (made + 1) % span;
   }
   state.counters["points"] = static_cast<double>(start);
 }

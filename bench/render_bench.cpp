@@ -1,13 +1,24 @@
-// Rendering costs: one more pen point on strokes of different lengths, and a match-like frame drawn
-// by the software renderer at 1080 x 1920.
+// Rendering costs: one more pen point on strokes of different lengths, a match-like frame drawn
+// by the software renderer at 1080 x 1920, and the real match screen (the "Game" scene in its
+// drawing phase, a bot replaying a drawing) through the software and the GL renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenes/scenes.h"
+#include "match/game_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/core/app.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/resource_request.h"
+#include "platform/ui/event_system.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -86,7 +97,7 @@ BENCHMARK(BM_AddPointResendingThePolyline)->Arg(10)->Arg(1000)->Arg(10000);
 // 40 interface quads and 20 text runs.
 class MatchFrame {
  public:
-  explicit MatchFrame(bool bake) {
+  explicit MatchFrame(bool bake, int strokeCount = 50) {
     renderer = Renderer::CreateOffscreen(1080, 1920);
     Renderer::SetActive(renderer.get());
     auto& cam = GameObject::Create("camera")->AddComponent<Camera>();
@@ -94,13 +105,13 @@ class MatchFrame {
     cam.transform().localPosition = {0, 1.3f, -10};
     layer = &GameObject::Create("board")->AddComponent<StrokeLayer>();
     layer->worldRect = {-6, -4.2f, 12, 12};
-    for (int s = 0; s < 50; ++s) {
+    for (int s = 0; s < strokeCount; ++s) {
       auto& line = GameObject::Create("stroke")->AddComponent<LineRenderer>();
       line.width = 0.15f;
       line.color = Color::Hex(s % 2 ? 0x222222 : 0x1D7BD8);
       for (int i = 0; i < 200; ++i)
         line.AddPosition(
-            {-5 + 10 * i / 199.0f, -3.5f + s * 0.22f + std::sin(i * 0.15f + s) * 0.3f});
+            {-5 + 10 * i / 199.0f, -3.5f + (s % 50) * 0.22f + std::sin(i * 0.15f + s) * 0.3f});
       if (bake) layer->Bake(line);
       strokes.push_back(&line);
     }
@@ -180,6 +191,29 @@ void BM_MatchFrameFullLayerRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameFullLayerRedraw)->Unit(benchmark::kMillisecond);
 
+// 1,000 strokes on the board and the oldest taken away: the board is drawn again over several
+// frames. Time is the whole redraw; worst_frame_ms the dearest frame of it, frames their number.
+void BM_FullRedrawAt1000Strokes(benchmark::State& state) {
+  MatchFrame m(true, 1000);
+  size_t next = 0;
+  double worst = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    m.strokes[next++]->Clear();
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      m.pipeline.RenderFrame();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count());
+      ++frames;
+    } while (m.layer->redrawing());
+  }
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FullRedrawAt1000Strokes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // For comparison: every stroke drawn live (meshes cached, triangles rasterised every frame).
 void BM_MatchFrameAllStrokesLive(benchmark::State& state) {
   MatchFrame m(false);
@@ -187,6 +221,55 @@ void BM_MatchFrameAllStrokesLive(benchmark::State& state) {
   state.counters["vertices"] = static_cast<double>(m.pipeline.lastVertexCount());
 }
 BENCHMARK(BM_MatchFrameAllStrokesLive)->Unit(benchmark::kMillisecond);
+
+// The real match screen: the second turn's drawing phase (a bot draws, the local seat guesses with
+// the keyboard up), its clock pushed out of reach. Each iteration steps the game one frame (not
+// timed) and renders it (timed), so the strokes arrive as they do in play.
+void RealMatchScreen(benchmark::State& state, bool gpu) {
+  Log::SetConsoleLevel(LogLevel::Error);
+  App app;
+  EventSystem events(&app);
+  Audio::Init(true);
+  PlayerPrefs::UseMemory();
+  ResourceRequest::readInline = true;
+  Random::InitState(7);
+  scenes::SetAutoplay(true);
+  scenes::RegisterAll(app.scenes());
+  app.scenes().LoadScene(scenes::kGame);
+  auto renderer = gpu ? Renderer::CreateOffscreenGpu() : Renderer::CreateOffscreen();
+  if (!renderer) {
+    state.SkipWithError("no GL context here");
+    Audio::Shutdown();
+    return;
+  }
+  using S = GameManager::MatchState;
+  constexpr double kStep = 1.0 / 60.0;
+  for (long i = 0; i < 60L * 300; ++i) {
+    if (GameManager::instance && GameManager::instance->ActualTurn() == 1 &&
+        GameManager::instance->state() == S::drawingPhase)
+      break;
+    app.Step(kStep);
+  }
+  if (!GameManager::instance || GameManager::instance->state() != S::drawingPhase) {
+    state.SkipWithError("the match never reached a bot's drawing phase");
+    Audio::Shutdown();
+    return;
+  }
+  GameManager::instance->_limitTime = 1e9f;
+  Renderer::SetActive(renderer.get());
+  RenderPipeline pipeline;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.Step(kStep);
+    state.ResumeTiming();
+    pipeline.RenderFrame(renderer.get());
+  }
+  state.counters["vertices"] = static_cast<double>(pipeline.lastVertexCount());
+  Renderer::SetActive(nullptr);
+  Audio::Shutdown();
+}
+BENCHMARK_CAPTURE(RealMatchScreen, software, false)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK_CAPTURE(RealMatchScreen, gpu, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -33,14 +33,18 @@ const char* CommandLine::Usage() {
          "  --seed N            seed the shared random generator (same seed, same match)\n"
          "  --frames N          stop after N frames\n"
          "  --scene NAME        start in scene NAME (Splash, Loading, Menu, Game, Gallery, ...)\n"
-         "  --screenshot FILE   render one frame to FILE (PNG) with the software renderer and exit\n"
+         "  --screenshot FILE   render one frame to FILE (PNG) offscreen (software unless --renderer\n"
+         "                      gpu) and exit\n"
          "  --seconds S         with --screenshot: let the scene play S seconds first\n"
          "  --data-dir DIR      the game's content folder (default: ./data or the source tree's)\n"
          "  --user-dir DIR      the player's folder: preferences, profile, log\n"
          "  --country CC        the two-letter country the device reports (default: from LANG)\n"
          "  --lobby             the menu runs the online lobby client (sign-in, lobby, heartbeat; see the log)\n"
          "  --ads K=V,...       the simulated ad network: fill=0..1, failure=0..1, latency=S,\n"
-         "                      init=S (<0: never starts), length=S, autoclose=0|1\n";
+         "                      init=S (<0: never starts), length=S, autoclose=0|1\n"
+         "  --renderer R        gpu or software (default: gpu where there is one, else software)\n"
+         "  --render-stats      with --headless: render every frame at 1080x1920 offscreen and\n"
+         "                      print the median, 99th percentile and worst frame time\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv, CommandLine& out) {
@@ -91,6 +95,12 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
       if (!value(v)) return std::string("--ads needs settings, e.g. --ads fill=1,latency=0.5");
       if (auto error = AdsOption::Parse(v, ads)) return error;
       out.ads = ads;
+    } else if (a == "--renderer") {
+      if (!value(v) || (v != "gpu" && v != "software"))
+        return "--renderer needs gpu or software, e.g. --renderer software";
+      out.renderer = v;
+    } else if (a == "--render-stats") {
+      out.renderStats = true;
     } else {
       return "unknown option '" + std::string(a) + "' (see --help)";
     }

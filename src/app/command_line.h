@@ -22,6 +22,8 @@ struct CommandLine {
   std::string country;
   bool lobby = false;  // the menu carries the online lobby client
   std::optional<SimulatedAdSettings> ads;  // --ads: the simulated ad network
+  std::string renderer;      // "gpu", "software" or empty: the accelerated one where there is one
+  bool renderStats = false;  // with --headless: render every frame offscreen and print its cost
 
   // Fills `out` or returns a one-line error.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

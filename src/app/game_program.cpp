@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/ads_assembly.h"
 #include "app/scenes/scenes.h"
@@ -67,6 +68,7 @@ int GameProgram::Run() {
     Audio::Init(true);
     return SetUp(app) ? RunScreenshot(app) : 2;
   }
+  if (_cmd.renderStats) _cmd.headless = true;  // a measure of rendering alone, on fixed steps
   if (!_cmd.headless && !HasDisplay()) {
     std::fprintf(stderr,
                  "drawguess: no display here, so the headless autoplay demo runs instead\n");
@@ -87,17 +89,62 @@ int GameProgram::Run() {
 }
 
 int GameProgram::RunHeadless(App& app) {
+  std::unique_ptr<Renderer> offscreen;
+  RenderPipeline pipeline;
+  std::vector<double> renderMs;
+  if (_cmd.renderStats) {
+    offscreen = OffscreenRenderer();
+    if (!offscreen) return 1;
+    Renderer::SetActive(offscreen.get());
+    app.SetStage(App::Stage::Render, [&] {
+      const auto start = std::chrono::steady_clock::now();
+      pipeline.RenderFrame(offscreen.get());
+      renderMs.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    });
+  }
   long frame = 0;
   while (!app.quitRequested() && FramesLeft(frame)) {
     app.Step(kFixedStep);
     ++frame;
   }
   Log::Info("Stopped after " + std::to_string(frame) + " frames");
+  if (_cmd.renderStats) {
+    app.SetStage(App::Stage::Render, nullptr);
+    Renderer::SetActive(nullptr);
+    PrintRenderStats(renderMs);
+  }
   return 0;
 }
 
+std::unique_ptr<Renderer> GameProgram::OffscreenRenderer() const {
+  if (_cmd.renderer == "gpu") {
+    if (auto gpu = Renderer::CreateOffscreenGpu()) return gpu;
+    std::fprintf(stderr, "drawguess: no GL context here; drawing in software\n");
+  }
+  auto software = Renderer::CreateOffscreen();
+  if (!software) std::fprintf(stderr, "drawguess: the software renderer could not start\n");
+  return software;
+}
+
+void GameProgram::PrintRenderStats(std::vector<double> ms) {
+  if (ms.empty()) {
+    std::printf("render: no frames\n");
+    return;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&](double q) {
+    return ms[std::min(ms.size() - 1, static_cast<size_t>(q * static_cast<double>(ms.size())))];
+  };
+  std::printf("render p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", at(0.5), at(0.99), ms.back());
+}
+
 int GameProgram::RunWindow(App& app) {
-  std::unique_ptr<Renderer> window = Renderer::CreateWindow();
+  const Renderer::Kind kind = _cmd.renderer == "gpu"        ? Renderer::Kind::gpu
+                              : _cmd.renderer == "software" ? Renderer::Kind::software
+                                                            : Renderer::Kind::automatic;
+  std::unique_ptr<Renderer> window = Renderer::CreateWindow(540, 960, "Draw & Guess", kind);
   if (!window) {
     std::fprintf(stderr, "drawguess: the window could not open; running headless instead\n");
     return RunHeadless(app);
@@ -108,13 +155,14 @@ int GameProgram::RunWindow(App& app) {
   SdlEventSource input(*EventSystem::current(), app);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  long frame = 0;
+  long frame = 0, slow = 0;
   while (!app.quitRequested() && FramesLeft(frame)) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     app.Step(std::min(dt, 0.1));  // a long stall (a dragged window) must not jump the clock
     ++frame;
+    if (Clock::now() - now > std::chrono::microseconds(16700)) ++slow;
     // Present may not wait for the display; keep to the target rate either way.
     auto budget = std::chrono::duration<double>(1.0 / std::max(1, app.targetFrameRate));
     auto spent = Clock::now() - now;
@@ -122,15 +170,16 @@ int GameProgram::RunWindow(App& app) {
   }
   app.SetStage(App::Stage::Render, nullptr);
   Renderer::SetActive(nullptr);
+  // Work per frame (update and render, without the wait for the next one) over a 60 Hz budget.
+  Log::Info("Frames: " + std::to_string(frame) + ", " + std::to_string(slow) +
+            " took over 16.7 ms (" + std::to_string(frame ? 100.0 * slow / frame : 0.0) + " %)");
   return 0;
 }
 
 int GameProgram::RunScreenshot(App& app) {
-  std::unique_ptr<Renderer> offscreen = Renderer::CreateOffscreen();
-  if (!offscreen) {
-    std::fprintf(stderr, "drawguess: the software renderer could not start\n");
-    return 1;
-  }
+  // The software renderer unless asked: the same picture on every machine.
+  std::unique_ptr<Renderer> offscreen = OffscreenRenderer();
+  if (!offscreen) return 1;
   Renderer::SetActive(offscreen.get());
   RenderPipeline pipeline;
   const long frames = std::max(1L, static_cast<long>(_cmd.seconds / kFixedStep + 0.5));

@@ -1,6 +1,7 @@
 #include "drawing/drawings_file.h"
 
 #include <simdjson.h>
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -9,8 +10,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
+#include "drawing/drawings_file_split.h"
 #include "drawing/text_place.h"
 #include "platform/core/utf8.h"
 
@@ -60,6 +63,15 @@ class FileParser {
     }
     if (!_error.empty()) return ReadResult<DrawingsTable>::Fail(std::move(_error));
     return ReadResult<DrawingsTable>::Ok(std::move(table));
+  }
+
+  // One word's list of drawings as a document of its own, for the split reading. False when it
+  // does not read; the caller then reads the whole file, which says why.
+  bool ReadList(od::parser& parser, simdjson::padded_string_view list, std::vector<DrawData>& out) {
+    od::value value;
+    if (parser.iterate(list).get(_doc) || _doc.get_value().get(value)) return false;
+    _iterating = true;
+    return ReadDrawings(value, out) && AtEnd();
   }
 
  private:
@@ -313,6 +325,66 @@ class FileParser {
   std::vector<StrokeData> _strokes;
 };
 
+// [SECTION] Reading word by word
+//
+// A large file of the plain shape DrawingsFileSplit can cut up is read one word's list at a
+// time, in place, by one parser sized for the largest list, which stays in the cache: a parser
+// for the whole file would hold four bytes of fresh memory per number (twice the file), and on
+// this kind of machine touching fresh memory costs more than the parse. Below kSplitFrom the
+// whole-file index is small and the split's own scan costs more than it saves. A text that does
+// not split, or a list that does not read, is left to the whole-file reading, so every error
+// reads as it always has.
+class SplitReader {
+ public:
+  static constexpr size_t kSplitFrom = 8 << 20;
+
+  // `capacity`: bytes that may be read from text.data(), padding included.
+  SplitReader(std::string_view text, size_t capacity) : _text(text), _capacity(capacity) {}
+
+  std::optional<DrawingsTable> Read() {
+    if (_text.size() < kSplitFrom) return std::nullopt;
+    return ReadSplit();
+  }
+
+  // Splits whatever its size (tests compare it with the whole-file reading).
+  std::optional<DrawingsTable> ReadSplit() {
+    DrawingsTable table;
+    DrawingsFileSplit split(_text);
+    DrawingsFileSplit::Word word;
+    od::parser parser;
+    FileParser lists(_text, {});
+    while (split.Next(word)) {
+      if (!simdjson::validate_utf8(word.key.data(), word.key.size())) return std::nullopt;
+      const size_t length = word.listEnd - word.listBegin;
+      if (length > parser.capacity() &&
+          parser.allocate(std::max(length, 2 * parser.capacity())) != simdjson::SUCCESS) {
+        return std::nullopt;
+      }
+      std::vector<DrawData> drawings;
+      if (!lists.ReadList(parser, List(word, length), drawings) || drawings.empty() ||
+          !table.Insert(std::string(word.key), std::move(drawings))) {
+        return std::nullopt;
+      }
+    }
+    if (split.failed()) return std::nullopt;
+    return table;
+  }
+
+ private:
+  // The list where it lies when the text goes on far enough after it to pad it; else a copy.
+  simdjson::padded_string_view List(const DrawingsFileSplit::Word& word, size_t length) {
+    const char* at = _text.data() + word.listBegin;
+    if (word.listEnd + simdjson::SIMDJSON_PADDING <= _capacity)
+      return simdjson::padded_string_view(at, length, _capacity - word.listBegin);
+    _copy = simdjson::padded_string(at, length);
+    return _copy;
+  }
+
+  std::string_view _text;
+  size_t _capacity;
+  simdjson::padded_string _copy;
+};
+
 // [SECTION] Writing
 
 void AppendString(std::string& out, std::string_view raw) {
@@ -390,6 +462,18 @@ void AppendDrawing(std::string& out, const DrawData& d) {
 }  // namespace
 
 ReadResult<DrawingsTable> DrawingsFile::Parse(std::string_view text, std::string_view source) {
+  if (std::optional<DrawingsTable> table = SplitReader(text, text.size()).Read())
+    return ReadResult<DrawingsTable>::Ok(std::move(*table));
+  return ParseWhole(text, source);
+}
+
+ReadResult<DrawingsTable> DrawingsFile::ParseSplit(std::string_view text, std::string_view source) {
+  if (std::optional<DrawingsTable> table = SplitReader(text, text.size()).ReadSplit())
+    return ReadResult<DrawingsTable>::Ok(std::move(*table));
+  return ParseWhole(text, source);
+}
+
+ReadResult<DrawingsTable> DrawingsFile::ParseWhole(std::string_view text, std::string_view source) {
   const simdjson::padded_string padded(text);
   return FileParser(padded, source).Run(padded);
 }
@@ -398,6 +482,8 @@ ReadResult<DrawingsTable> DrawingsFile::ParseInPlace(std::string& text, std::str
   if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
     text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
   }
+  if (std::optional<DrawingsTable> table = SplitReader(text, text.capacity()).Read())
+    return ReadResult<DrawingsTable>::Ok(std::move(*table));
   return FileParser(text, source).Run(simdjson::padded_string_view(text));
 }
 
@@ -405,6 +491,11 @@ ReadResult<DrawingsTable> DrawingsFile::Load(const std::string& path) {
   simdjson::padded_string text;
   if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) {
     return ReadResult<DrawingsTable>::Fail(path + ": cannot be read");
+  }
+  const std::string_view view(text.data(), text.size());
+  if (std::optional<DrawingsTable> table =
+          SplitReader(view, text.size() + simdjson::SIMDJSON_PADDING).Read()) {
+    return ReadResult<DrawingsTable>::Ok(std::move(*table));
   }
   return FileParser(text, path).Run(text);
 }

@@ -30,13 +30,14 @@ void Audio::Init(bool headless) {
     gBackend = std::move(sdl);
     return;
   }
-  Log::Warning("audio: no audio device could be opened (" + why + "); the game stays silent");
+  Log::Info("audio: no sound device (" + why + "); the game stays silent");
   UseNull();
 }
 
 void Audio::Shutdown() {
   gNull = nullptr;
   gBackend.reset();
+  SdlMixerBackend::CloseFailedDriver();
 }
 
 AudioBackend& Audio::backend() {

@@ -11,7 +11,9 @@
 
 class AudioClip {
  public:
-  // A 16-bit PCM WAV file; nullptr, with an error line naming the file, when it can't be used.
+  // A WAV file, read by SDL's loader: PCM of 8 to 32 bits, float, ADPCM, A-law and mu-law, kept
+  // as 16-bit samples at the file's rate; more than two channels are mixed down to stereo. A file
+  // cut short is refused. nullptr, with an error line naming the file, when it can't be used.
   // The clip is named after the file without folder and extension ("button" for button.wav).
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // The same from bytes already in memory; on failure `error` says why.

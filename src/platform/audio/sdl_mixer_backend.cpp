@@ -10,6 +10,9 @@ namespace {
 constexpr int kWantedRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms at 44.1 kHz
 
+// Set while SDL's audio stays initialised on a driver whose device did not open.
+bool gFailedDriverKept = false;
+
 // Opens the device in our stream format; only the rate may differ from what we ask.
 bool OpenDevice(int& rate, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -19,7 +22,9 @@ bool OpenDevice(int& rate, std::string& error) {
   if (Mix_OpenAudioDevice(kWantedRate, AUDIO_S16SYS, SoftwareMixer::kChannels, kBufferFrames,
                           nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
     error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closed at shutdown, not now: closing ALSA waits up to 100 ms for its device-watching
+    // thread to wake, and start-up should not wait for it.
+    gFailedDriverKept = true;
     return false;
   }
   Uint16 format = 0;
@@ -31,16 +36,12 @@ bool OpenDevice(int& rate, std::string& error) {
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
+  CloseFailedDriver();
   int rate = 0;
   std::string why;
   if (!OpenDevice(rate, why)) {
-    Log::Info("audio: no sound device (" + why + "); using SDL's silent dummy driver");
-    // Override: an SDL_AUDIODRIVER variable naming a driver that failed must not win again.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!OpenDevice(rate, why)) {
-      if (error) *error = why;
-      return nullptr;
-    }
+    if (error) *error = why;
+    return nullptr;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
   std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(rate, driver ? driver : "?"));
@@ -48,6 +49,12 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
   Mix_HookMusic(&SdlMixerBackend::Fill, backend.get());
   Log::Info("audio: " + backend->_driver + " driver at " + std::to_string(rate) + " Hz");
   return backend;
+}
+
+void SdlMixerBackend::CloseFailedDriver() {
+  if (!gFailedDriverKept) return;
+  gFailedDriverKept = false;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlMixerBackend::SdlMixerBackend(int rate, std::string driver)

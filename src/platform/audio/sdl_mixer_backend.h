@@ -4,8 +4,10 @@
 // accepted; 16-bit stereo fixed) and calls us back: all voices are mixed by our SoftwareMixer in
 // its music hook, because SDL_mixer 2.6 can't change pitch, and the pen changes pitch on every
 // point. SDL_mixer's own channels are not used.
-// Without a sound card the default driver fails to open; Open then retries on SDL's "dummy"
-// driver (the game runs the same, silently) and only gives up when that fails too.
+// Without a sound card the default driver fails to open and Open gives up: the caller goes on
+// silently (Audio falls back to its null backend, which keeps time as a device would). SDL's audio
+// then stays initialised on that driver until CloseFailedDriver, because closing it costs up to
+// 100 ms (ALSA's device watcher), which start-up must not wait for.
 // Limits: one instance at a time (SDL_mixer has one device). Depends on SDL2 and SDL2_mixer,
 // included only by the .cpp.
 #pragma once
@@ -18,8 +20,10 @@
 
 class SdlMixerBackend : public AudioBackend {
  public:
-  // nullptr when no device opens, even the dummy one; `error` then says why.
+  // nullptr when no device opens; `error` then says why.
   static std::unique_ptr<SdlMixerBackend> Open(std::string* error);
+  // Closes SDL's audio after an Open that failed (at shutdown); nothing otherwise.
+  static void CloseFailedDriver();
   ~SdlMixerBackend() override;
 
   const std::string& driver() const { return _driver; }

@@ -1,6 +1,7 @@
 #include "platform/core/app.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -32,19 +33,16 @@ void App::Step(double realDelta) {
   if (_input) _input();
   if (!Time::paused()) {
     const size_t n = _components.size();  // components added during the frame start next frame
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c && c->_enableCalled && !c->_started) {
-        c->_started = true;
-        c->Start();
-      }
-    }
-    for (size_t i = 0; i < n; ++i)
-      if (Component* c = _components[i]; c && c->_enableCalled && c->_started) c->Update();
+    ForEachFlagged(n, kEnabledFlag | kStartedFlag, kEnabledFlag, [this](size_t i) {
+      _flags[i] |= kStartedFlag;
+      _components[i]->Start();
+    });
+    constexpr uint8_t kUpdating = kEnabledFlag | kStartedFlag | kUpdateFlag;
+    ForEachFlagged(n, kUpdating, kUpdating, [this](size_t i) { _components[i]->Update(); });
     _routines.Step(RoutineScheduler::Phase::Update);
     if (_tweens) _tweens();
-    for (size_t i = 0; i < n; ++i)
-      if (Component* c = _components[i]; c && c->_enableCalled && c->_started) c->LateUpdate();
+    constexpr uint8_t kLateUpdating = kEnabledFlag | kStartedFlag | kLateUpdateFlag;
+    ForEachFlagged(n, kLateUpdating, kLateUpdating, [this](size_t i) { _components[i]->LateUpdate(); });
     _routines.Step(RoutineScheduler::Phase::EndOfFrame);
   } else if (_tweens) {
     _tweens();  // real-time tweens keep moving while paused; game-time ones stand still
@@ -52,6 +50,25 @@ void App::Step(double realDelta) {
   DestroyPending();
   _scenes.PerformPendingLoad();
   if (_render) _render();
+}
+
+// Few components of the many registered take part in a phase (a match has about 2,600, of which
+// 25 update): eight flags are tested at once, and only a group holding a match is looked at one by
+// one. The flags are read afresh after each call, which may enable, disable or add components.
+template <class F>
+void App::ForEachFlagged(size_t n, uint8_t mask, uint8_t want, F&& fn) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, _flags.data() + i, 8);
+    const uint64_t misses = (w & (mask * kOnes)) ^ (want * kOnes);  // a zero byte: a match
+    if (((misses - kOnes) & ~misses & kHighs) == 0) continue;
+    for (size_t j = i; j < i + 8; ++j)
+      if ((_flags[j] & mask) == want) fn(j);
+  }
+  for (; i < n; ++i)
+    if ((_flags[i] & mask) == want) fn(i);
 }
 
 void App::Run(int frames, double step) {
@@ -78,17 +95,26 @@ void App::ForEachLive(const std::function<void(Component&)>& fn) {
     if (Component* c = _components[i]; c && c->_enableCalled) fn(*c);
 }
 
-void App::Register(Component* c) {
+void App::Register(Component* c, uint8_t hooks) {
+  static_assert(+kUpdateFlag == +Component::kUpdateHook && +kLateUpdateFlag == +Component::kLateUpdateHook);
   c->_registryIndex = _components.size();
   _components.push_back(c);
+  _flags.push_back(hooks & (kUpdateFlag | kLateUpdateFlag));
   ++_liveComponents;
 }
 
 void App::Unregister(Component* c) {
   if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c) {
     _components[c->_registryIndex] = nullptr;
+    _flags[c->_registryIndex] = 0;
     --_liveComponents;
   }
+}
+
+void App::SetEnableFlag(Component* c, bool enableCalled) {
+  if (c->_registryIndex >= _components.size() || _components[c->_registryIndex] != c) return;
+  uint8_t& f = _flags[c->_registryIndex];
+  f = enableCalled ? f | kEnabledFlag : f & ~kEnabledFlag;
 }
 
 void App::FlushConstruction() {
@@ -110,8 +136,9 @@ void App::DestroyPending() {
       Component* c = ref.get();
       if (!c) continue;
       c->DestroyNow();
-      auto& list = c->_gameObject->_components;
-      std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+      GameObject* owner = c->_gameObject;
+      std::erase_if(owner->_components, [c](const auto& p) { return p.get() == c; });
+      owner->ComponentsChanged();  // c is gone now
     }
     std::vector<Ref<GameObject>> objects;
     objects.swap(_destroyObjects);
@@ -125,7 +152,15 @@ void App::DestroyPending() {
   }
   // Compact the registry once it is mostly holes; indices are rewritten.
   if (_components.size() > 64 && _liveComponents < _components.size() / 2) {
-    std::erase(_components, nullptr);
-    for (size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < _components.size(); ++i) {
+      if (!_components[i]) continue;
+      _components[kept] = _components[i];
+      _flags[kept] = _flags[i];
+      _components[kept]->_registryIndex = kept;
+      ++kept;
+    }
+    _components.resize(kept);
+    _flags.resize(kept);
   }
 }

@@ -66,16 +66,25 @@ class App {
   friend class GameObject;
   friend class Construction;
 
-  void Register(Component* c);
+  void Register(Component* c, uint8_t hooks);
   void Unregister(Component* c);
+  void SetEnableFlag(Component* c, bool enableCalled);
   void FlushConstruction();
   void DestroyPending();
   void ForEachLive(const std::function<void(Component&)>& fn);
+  // fn(i) for each i < n, in order, whose flags masked with `mask` equal `want`.
+  template <class F>
+  void ForEachFlagged(size_t n, uint8_t mask, uint8_t want, F&& fn);
 
   static inline App* _current = nullptr;
   SceneManager _scenes;
   RoutineScheduler _routines;
   std::vector<Component*> _components;  // creation order; nullptr where one was destroyed
+  // Beside each registered component, what the frame loop asks of it, so that the loop walks
+  // a few bytes instead of every component in memory: the Component::Hook bits it overrides,
+  // and whether it is enabled (OnEnable called) and has started.
+  enum Flag : uint8_t { kUpdateFlag = 1, kLateUpdateFlag = 2, kEnabledFlag = 4, kStartedFlag = 8 };
+  std::vector<uint8_t> _flags;
   size_t _liveComponents = 0;
   std::vector<Component*> _constructing;
   int _constructionDepth = 0;

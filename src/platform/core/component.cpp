@@ -47,23 +47,29 @@ void Component::RefreshActivation() {
   }
   const bool want = active && _enabled;
   if (want && !_enableCalled) {
-    _enableCalled = true;
+    SetEnableCalled(true);
     OnEnable();
   } else if (!want && _enableCalled) {
-    _enableCalled = false;
+    SetEnableCalled(false);
     OnDisable();
   }
   if (!active) StopAllCoroutines();
 }
 
+void Component::SetEnableCalled(bool called) {
+  _enableCalled = called;
+  if (App* app = App::Current()) app->SetEnableFlag(this, called);
+}
+
 void Component::DestroyNow() {
   if (_destroyed) return;
   if (_enableCalled) {
-    _enableCalled = false;
+    SetEnableCalled(false);
     OnDisable();
   }
   if (_awoken) OnDestroy();
   _destroyed = true;
+  _gameObject->ComponentsChanged();
   if (App::Current()) {
     App::Get().routines().StopAll(this);
     App::Get().Unregister(this);

@@ -11,7 +11,9 @@
 // Deactivating the object (not just disabling the component) also stops the component's routines.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -51,6 +53,25 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
 
+  // The per-frame hooks a component type overrides: the frame loop calls only those. A hook it
+  // cannot see (declared private) counts as overridden.
+  enum Hook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+  template <class T>
+  static constexpr uint8_t HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+      if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    } else {
+      hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+      if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    } else {
+      hooks |= kLateUpdateHook;
+    }
+    return hooks;
+  }
+
  private:
   friend class GameObject;
   friend class App;
@@ -58,13 +79,13 @@ class Component : public Object {
   // Moves the component towards "active and enabled" or away from it, calling the hooks.
   void RefreshActivation();
   void DestroyNow();
+  void SetEnableCalled(bool called);
 
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _pending = false;   // built inside a Construction scope: hooks wait for its end
   bool _awoken = false;
-  bool _enableCalled = false;  // OnEnable called and OnDisable not since
-  bool _started = false;
+  bool _enableCalled = false;  // OnEnable called and OnDisable not since (the App keeps a copy)
   bool _destroyed = false;
   size_t _registryIndex = 0;
 };

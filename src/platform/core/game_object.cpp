@@ -9,6 +9,7 @@
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
   GameObject* o = owned.get();
+  ShapeChanged();
   if (parent) {
     o->_parent = parent;
     o->_scene = parent->_scene;
@@ -93,6 +94,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+  ShapeChanged();
   if (_parent) {
     auto& siblings = _parent->_children;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
@@ -112,6 +114,7 @@ void GameObject::SetParent(GameObject* parent) {
   const bool wasActive = activeInHierarchy();
   std::unique_ptr<GameObject> owned = Detach();
   if (!owned) return;
+  ShapeChanged();
   if (parent) {
     _parent = parent;
     parent->_children.push_back(std::move(owned));
@@ -135,6 +138,7 @@ int GameObject::siblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  ShapeChanged();
   if (_parent) {
     auto& siblings = _parent->_children;
     int from = siblingIndex();
@@ -152,12 +156,13 @@ void GameObject::SetSiblingIndex(int index) {
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
   Component* raw = c.get();
   raw->_gameObject = this;
   _components.push_back(std::move(c));
+  ComponentsChanged();
   App& app = App::Get();
-  app.Register(raw);
+  app.Register(raw, hooks);
   if (app._constructionDepth > 0) {
     raw->_pending = true;
     app._constructing.push_back(raw);

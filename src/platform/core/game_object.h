@@ -2,6 +2,7 @@
 // components. It owns its children and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,14 +55,25 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T& c = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), Component::HooksOf<T>());
     return c;
   }
+  // The first live component that is a T. Answers are remembered until the component list
+  // changes: the interface asks the same objects the same questions every frame, and a failing
+  // dynamic_cast costs a string comparison per base class.
   template <class T>
   T* GetComponent() const {
+    const void* key = &kLookupKey<std::remove_cv_t<T>>;
+    for (const Lookup& l : _lookups)
+      if (l.key == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+        found = t;
+        break;
+      }
+    _lookups.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -85,6 +97,11 @@ class GameObject : public Object {
     return nullptr;
   }
   size_t componentCount() const { return _components.size(); }
+
+  // Counts every change of the trees' shape: an object made, moved, reordered or destroyed, a
+  // component added or destroyed. What is derived from the shape alone (the nearest ancestor with
+  // some component, the groups above an element) can be kept while this stays the same.
+  static uint64_t shapeVersion() { return _shapeVersion; }
   Component* component(size_t i) const { return _components[i].get(); }
 
   // Calls fn(GameObject&) for this object and every descendant, parents first.
@@ -100,8 +117,21 @@ class GameObject : public Object {
   friend class App;
   friend class Component;
 
+  struct Lookup {
+    const void* key;
+    void* found;  // a T*, or nullptr: "no such component" is worth remembering too
+  };
+  template <class T>
+  static inline const char kLookupKey = 0;  // one address per type
+
   explicit GameObject(std::string name) : _name(std::move(name)) {}
-  void Attach(std::unique_ptr<Component> c);
+  // The component list changed (or a component in it was destroyed).
+  void ComponentsChanged() const {
+    _lookups.clear();
+    ++_shapeVersion;
+  }
+  static void ShapeChanged() { ++_shapeVersion; }
+  void Attach(std::unique_ptr<Component> c, uint8_t hooks);
   void RefreshTree();  // after an activation change of this object or an ancestor
   std::unique_ptr<GameObject> Detach();
   void DestroyTree();  // OnDisable / OnDestroy of every component below, then frees nothing
@@ -114,6 +144,8 @@ class GameObject : public Object {
   Scene* _scene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::vector<Lookup> _lookups;
+  static inline uint64_t _shapeVersion = 1;  // caches start at 0: never current
 };
 
 template <class T>

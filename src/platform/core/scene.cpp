@@ -10,6 +10,7 @@ Scene::~Scene() { DestroyAll(); }
 
 void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
   object->_scene = this;
+  GameObject::ShapeChanged();
   if (index < 0 || index >= static_cast<int>(_roots.size())) {
     _roots.push_back(std::move(object));
   } else {
@@ -20,6 +21,7 @@ void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
 std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* object) {
   auto it = std::find_if(_roots.begin(), _roots.end(), [object](const auto& r) { return r.get() == object; });
   if (it == _roots.end()) return nullptr;
+  GameObject::ShapeChanged();
   std::unique_ptr<GameObject> owned = std::move(*it);
   _roots.erase(it);
   return owned;

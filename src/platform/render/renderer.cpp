@@ -240,30 +240,39 @@ struct Renderer::Upload {
   }
 };
 
-std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const std::string& title) {
+std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const std::string& title,
+                                                Kind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: SDL video did not start: ") + SDL_GetError());
     return nullptr;
   }
   UseLinearFiltering();
   std::unique_ptr<Renderer> r(new Renderer());
+  // An OpenGL window from the start: the GL renderer would otherwise make the window again.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (kind != Kind::software ? SDL_WINDOW_OPENGL : 0);
   r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                width, height, flags);
+  if (!r->_window && (flags & SDL_WINDOW_OPENGL))
+    r->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, flags & ~SDL_WINDOW_OPENGL);
   if (!r->_window) {
     Log::Error(std::string("No window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  // SDL's software renderer by default: the window then shows exactly what the screenshots show,
-  // and the baked stroke layer does not reach the screen through the GL renderer yet (its strokes
-  // stay invisible there). SDL_RENDER_DRIVER still chooses another one.
-  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  if (!chosen) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r->_renderer)
+  if (kind != Kind::software)
     r->_renderer = SDL_CreateRenderer(
         r->_window, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!r->_renderer) r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->_renderer) {
+    if (kind != Kind::software)
+      Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    // On X11 SDL would present the software picture through GL too ("texture framebuffer"),
+    // which costs about 100 ms more to open and gains nothing: blit it straight.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r->_renderer = SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r->_renderer) {
     Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
     return nullptr;
@@ -272,6 +281,39 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const st
   SDL_RendererInfo info;
   r->_software =
       SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  Log::Info(std::string("Window renderer: ") + (SDL_GetRendererInfo(r->_renderer, &info) == 0 ? info.name : "?"));
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreenGpu(int width, int height) {
+  // With video already up (a window is open) a hidden window of that driver serves; otherwise the
+  // offscreen driver's EGL needs no display.
+  const bool up = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  const std::string before = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+  if (!up) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  if (!up) SDL_SetHint(SDL_HINT_VIDEODRIVER, before.empty() ? nullptr : before.c_str());
+  if (init != 0) {
+    Log::Warning(std::string("No GL offscreen: SDL video did not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  UseLinearFiltering();
+  std::unique_ptr<Renderer> r(new Renderer());
+  r->_hidden = true;
+  r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height,
+                                SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  if (!r->_window) {
+    Log::Warning(std::string("No GL offscreen window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  r->_renderer = SDL_CreateRenderer(r->_window, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!r->_renderer) {
+    Log::Warning(std::string("No GL renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(r->_renderer, SDL_BLENDMODE_BLEND);
   return r;
 }
 
@@ -383,7 +425,15 @@ void Renderer::Draw(const DrawList& list) {
 
 void Renderer::EndFrame() {
   SDL_RenderSetClipRect(_renderer, nullptr);
-  if (_window) SDL_RenderPresent(_renderer);
+  if (_window && !_hidden) {
+    SDL_RenderPresent(_renderer);
+  } else if (_hidden) {
+    // Not presented (the pixels stay readable), but finished: reading one pixel waits for the GPU,
+    // so a frame's cost is counted in its own frame.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(_renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  }
 }
 
 void Renderer::DrawToTarget(Texture& target, const DrawList& list, const Color* clear) {
@@ -427,18 +477,22 @@ void Renderer::DrawCommands(const DrawList& list, float scale, float offsetX, fl
     verts.resize(c.vertices.size());
     for (size_t i = 0; i < c.vertices.size(); ++i) {
       const Vertex& v = c.vertices[i];
+      // SDL refuses a whole call over one uv outside [0, 1], even by a rounding error.
       verts[i] = {{offsetX + v.pos.x * scale, offsetY + (height - v.pos.y) * scale},
                   ToSdl(v.color),
-                  {v.uv.x, v.uv.y}};
+                  {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
     }
     SDL_Texture* tex = c.texture ? TextureFor(*c.texture) : nullptr;
     if (c.texture && !tex) continue;
     if (_software)
       DrawSoftware(_renderer, tex, c.texture, verts, c.indices,
                    [&](const SDL_Color& color) { return TintedFor(*c.texture, color); });
-    else
-      SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()),
-                         c.indices.data(), static_cast<int>(c.indices.size()));
+    else if (SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()),
+                                c.indices.data(), static_cast<int>(c.indices.size())) != 0 &&
+             !_geometryErrorLogged) {
+      Log::Error(std::string("Geometry not drawn: ") + SDL_GetError());
+      _geometryErrorLogged = true;
+    }
   }
 }
 

@@ -28,9 +28,16 @@ struct SDL_Color;
 
 class Renderer {
  public:
+  // Which rasteriser draws a window: the accelerated one (OpenGL) where there is one, falling back
+  // to software by itself, or one of the two by name.
+  enum class Kind { automatic, gpu, software };
   static std::unique_ptr<Renderer> CreateWindow(int width = 540, int height = 960,
-                                                const std::string& title = "Draw & Guess");
+                                                const std::string& title = "Draw & Guess",
+                                                Kind kind = Kind::automatic);
   static std::unique_ptr<Renderer> CreateOffscreen(int width = 1080, int height = 1920);
+  // The accelerated renderer (OpenGL) drawing into a hidden window of SDL's offscreen video driver,
+  // so a GL picture can be read back with no display; nullptr where no GL context can be had.
+  static std::unique_ptr<Renderer> CreateOffscreenGpu(int width = 1080, int height = 1920);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -38,7 +45,8 @@ class Renderer {
   static Renderer* Active() { return _active; }
   static void SetActive(Renderer* renderer) { _active = renderer; }
 
-  bool offscreen() const { return _surface != nullptr; }
+  bool offscreen() const { return _surface != nullptr || _hidden; }
+  bool software() const { return _software; }
   // Output size in pixels (follows the window when it is resized).
   int outputWidth() const;
   int outputHeight() const;
@@ -89,5 +97,7 @@ class Renderer {
   SDL_Surface* _surface = nullptr;
   SDL_Renderer* _renderer = nullptr;
   bool _software = false;  // the software rasteriser (see DrawSoftware)
+  bool _hidden = false;    // a hidden window read back, never presented
+  bool _geometryErrorLogged = false;
   std::unordered_map<const Texture*, Upload*> _uploads;  // what this renderer holds
 };

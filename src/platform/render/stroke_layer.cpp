@@ -31,6 +31,7 @@ void StrokeLayer::Remove(LineRenderer& line) {
   if (i >= _baked.size()) return;
   _baked.erase(_baked.begin() + static_cast<long>(i));
   if (i < _baseCount) _baseValid = false;
+  if (_building && i < _buildCount) _buildCount = 0;  // the redraw starts over without it
   if (i < _drawn)
     _layerValid = false;
   else
@@ -57,6 +58,8 @@ bool StrokeLayer::EnsureTextures(Renderer& renderer, const Camera& camera) {
     _base->opaque = true;  // copied over the layer as it is, never blended
     _owner = &renderer;
     _baseValid = _layerValid = false;
+    _building = nullptr;  // nothing on screen to wait behind: the first picture is drawn at once
+    _hasPicture = false;
   }
   _pixelsPerWorld =
       std::min(static_cast<float>(w) / worldRect.w, static_cast<float>(h) / worldRect.h);
@@ -65,12 +68,33 @@ bool StrokeLayer::EnsureTextures(Renderer& renderer, const Camera& camera) {
 
 void StrokeLayer::Render(Renderer& renderer, const Camera& camera, DrawList& list) {
   if (worldRect.w <= 0 || worldRect.h <= 0 || !EnsureTextures(renderer, camera)) return;
-  if (!_baseValid) {
+  if (!_baseValid && !_building && _hasPicture && !_baked.empty()) {
+    _building = Texture::CreateTarget(_base->width(), _base->height());
+    _building->opaque = true;
+    _buildCount = 0;
+  }
+  if (!_baseValid && _building) {
+    if (ContinueRedraw(renderer)) {
+      _base = std::move(_building);
+      _building = nullptr;
+      _baseCount = _buildCount;
+      _baseValid = true;
+      _layerValid = false;
+      ++_fullRedraws;
+    }
+  } else if (!_baseValid) {
     _baseCount = _baked.size() > kNewest ? _baked.size() - kNewest : 0;
     DrawLines(renderer, *_base, 0, _baseCount, nullptr);
     _baseValid = true;
     _layerValid = false;
     ++_fullRedraws;
+  }
+  if (!_baseValid) {
+    // Still redrawing: the old picture stays, with any new strokes drawn onto it.
+    if (_drawn < _baked.size() && _layerValid) DrawLines(renderer, *_texture, _drawn, _baked.size(), nullptr);
+    if (_layerValid) _drawn = _baked.size();
+    AppendQuad(camera, list);
+    return;
   }
   if (!_layerValid) {
     DrawLines(renderer, *_texture, _baseCount, _baked.size(), _base.get());
@@ -80,8 +104,28 @@ void StrokeLayer::Render(Renderer& renderer, const Camera& camera, DrawList& lis
     DrawLines(renderer, *_texture, _drawn, _baked.size(), nullptr);
   }
   _drawn = _baked.size();
+  _hasPicture = true;
   AdvanceBase(renderer);
   AppendQuad(camera, list);
+}
+
+size_t StrokeLayer::MeshVertices(size_t i) {
+  const float scale =
+      _baked[i]->useWorldSpace ? 1 : std::fabs(_baked[i]->transform().lossyScale().x);
+  return _baked[i]->Mesh(1 / _pixelsPerWorld / scale).vertices().size();
+}
+
+bool StrokeLayer::ContinueRedraw(Renderer& renderer) {
+  const size_t target = _baked.size() > kNewest ? _baked.size() - kNewest : 0;
+  if (_buildCount > target) _buildCount = 0;  // it holds strokes now among the newest: start over
+  const size_t from = _buildCount;
+  size_t to = from, vertices = 0;
+  while (to < target && (to == from || vertices + MeshVertices(to) <= kRedrawVertexBudget))
+    vertices += MeshVertices(to++);
+  // From 0 the texture starts afresh over the background, even with nothing to draw.
+  if (from == 0 || to > from) DrawLines(renderer, *_building, from, to, nullptr);
+  _buildCount = to;
+  return _buildCount == target;
 }
 
 // Keeps the base at most 2 x kNewest strokes behind, each stroke drawn into it once.
@@ -123,8 +167,10 @@ void StrokeLayer::AppendQuad(const Camera& camera, DrawList& list) const {
   const Vec2 hi =
       camera.WorldToScreenPoint(Vec2{worldRect.x + worldRect.w, worldRect.y + worldRect.h});
   // The texture may be a little larger than the rect (whole pixels); show only the rect's part.
-  const float u = worldRect.w * _pixelsPerWorld / static_cast<float>(_texture->width());
-  const float v = worldRect.h * _pixelsPerWorld / static_cast<float>(_texture->height());
+  // Kept within 1: rounding can land a hair above it, and SDL refuses geometry with a uv outside
+  // [0, 1] (on the GL renderer the whole layer then went missing).
+  const float u = std::min(1.0f, worldRect.w * _pixelsPerWorld / static_cast<float>(_texture->width()));
+  const float v = std::min(1.0f, worldRect.h * _pixelsPerWorld / static_cast<float>(_texture->height()));
   list.AddQuad(_texture.get(), lo, hi, Color::white(), {0, 1 - v}, {u, 1});
 }
 

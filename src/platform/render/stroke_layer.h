@@ -7,7 +7,10 @@
 // the layer is redrawn from the strokes that remain. Lines that are not baked are drawn live by the
 // pipeline at their own sorting order: give them an order at or above the layer's.
 // Undo is cheap: a second texture keeps all but the newest few strokes, so taking one of those away
-// costs a copy and a few strokes; only removing an older stroke draws everything again.
+// costs a copy and a few strokes; only removing an older stroke draws everything again. That full
+// redraw never stalls a frame: once the layer has a picture, the new base is drawn a budget of
+// vertices a frame while the old picture stays on screen (with new strokes added to it), and it
+// takes over when complete. Only a first picture (a new board, a resized window) is drawn at once.
 // The texture covers worldRect at the output's pixel density, so strokes look the same baked or
 // live. Without a renderer the layer only keeps its list.
 #pragma once
@@ -46,6 +49,9 @@ class StrokeLayer : public Component {
   const Texture* texture() const { return _texture.get(); }
   int fullRedraws() const { return _fullRedraws; }  // every stroke drawn again
   int rebuilds() const { return _rebuilds; }        // the kept base copied and the newest drawn
+  bool redrawing() const { return _building != nullptr; }  // a full redraw spread over frames
+  // Line vertices a frame draws into a base being redrawn (a few milliseconds in software).
+  static constexpr size_t kRedrawVertexBudget = 16000;
 
   static const std::vector<StrokeLayer*>& All() { return _enabled; }
 
@@ -59,13 +65,19 @@ class StrokeLayer : public Component {
   bool EnsureTextures(Renderer& renderer, const Camera& camera);
   void DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to, const Texture* under);
   void AdvanceBase(Renderer& renderer);
+  // Draws the next strokes into the base being redrawn; true once it holds all it should.
+  bool ContinueRedraw(Renderer& renderer);
+  size_t MeshVertices(size_t i);
   void AppendQuad(const Camera& camera, DrawList& list) const;
 
   std::vector<LineRenderer*> _baked;  // oldest first
   size_t _drawn = 0;                  // _baked[0, _drawn) are in the texture
   size_t _baseCount = 0;              // _baked[0, _baseCount) are in the base
   bool _baseValid = false, _layerValid = false;
+  bool _hasPicture = false;  // the texture shows this board (some frame drew it whole)
   std::shared_ptr<Texture> _texture, _base;
+  std::shared_ptr<Texture> _building;  // the next base, drawn over several frames
+  size_t _buildCount = 0;              // _baked[0, _buildCount) are in it
   float _pixelsPerWorld = 0;
   Renderer* _owner = nullptr;  // the renderer the textures were drawn by
   int _fullRedraws = 0, _rebuilds = 0;

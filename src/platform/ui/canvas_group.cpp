@@ -33,3 +33,15 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
   ForEachGroupAbove(object, [&yes](const CanvasGroup& g) { yes = yes && g.blocksRaycasts; });
   return yes;
 }
+
+void CanvasGroup::CollectAbove(const GameObject* object, std::vector<const CanvasGroup*>& out) {
+  out.clear();
+  for (const GameObject* o = object; o; o = o->parent())
+    if (const CanvasGroup* g = o->GetComponent<CanvasGroup>()) out.push_back(g);
+}
+
+bool CanvasGroup::InteractableAt(const std::vector<const CanvasGroup*>& groups) {
+  for (const CanvasGroup* g : groups)
+    if (g->enabled() && !g->interactable) return false;
+  return true;
+}

@@ -7,6 +7,8 @@
 // interactable still catches touches but its controls ignore them.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 
 class GameObject;
@@ -24,4 +26,9 @@ class CanvasGroup : public Component {
   static float AlphaAt(const GameObject* object);
   static bool InteractableAt(const GameObject* object);
   static bool BlocksRaycastsAt(const GameObject* object);
+
+  // The groups on `object` and above it, nearest first, enabled or not: a list worth keeping while
+  // GameObject::shapeVersion() stays the same, and read with the At functions below.
+  static void CollectAbove(const GameObject* object, std::vector<const CanvasGroup*>& out);
+  static bool InteractableAt(const std::vector<const CanvasGroup*>& groups);
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/horizontal_layout_group.h"
 
+#include <optional>
+
 #include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -22,16 +24,25 @@ float AlignFromTop(HorizontalLayoutGroup::Alignment a) {
 }  // namespace
 
 float HorizontalLayoutGroup::RowWidth() const {
+  const RectTransform* self = RectTransform::Of(&gameObject());
+  return self ? RowWidthIn(self->rect()) : RowWidthIn(std::nullopt);
+}
+
+// The children's rectangles come from the group's own: this is each child's parent rectangle,
+// computed once instead of up the whole chain for every child.
+float HorizontalLayoutGroup::RowWidthIn(std::optional<Rect> selfRect) const {
   float w = 0;
   int n = 0;
-  ForEachInRow(gameObject(), [&](const RectTransform& c) { w += c.rect().w, ++n; });
+  ForEachInRow(gameObject(), [&](const RectTransform& c) {
+    w += (selfRect ? c.RectIn(*selfRect) : c.rect()).w, ++n;
+  });
   return n > 1 ? w + spacing * static_cast<float>(n - 1) : w;
 }
 
 void HorizontalLayoutGroup::Apply() {
   RectTransform* self = RectTransform::Of(&gameObject());
   if (!self) return;
-  const float row = RowWidth();
+  const float row = RowWidthIn(self->rect());
   if (fitWidthToChildren)
     self->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
                                     row + padding.left + padding.right);
@@ -40,7 +51,8 @@ void HorizontalLayoutGroup::Apply() {
   const float innerH = r.h - padding.top - padding.bottom;
   float x = padding.left + (innerW - row) * AlignX(childAlignment);
   ForEachInRow(gameObject(), [&](RectTransform& c) {
-    const Vec2 size = c.size();
+    const Rect own = c.RectIn(r);
+    const Vec2 size{own.w, own.h};
     c.anchorMin = c.anchorMax = {0, 1};
     c.sizeDelta = size;
     const float fromTop = padding.top + (innerH - size.y) * AlignFromTop(childAlignment);

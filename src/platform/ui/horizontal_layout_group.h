@@ -8,7 +8,10 @@
 // With fitWidthToChildren the group's own width becomes the row's width plus the padding.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 class RectTransform;
 
@@ -39,4 +42,7 @@ class HorizontalLayoutGroup : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+
+ private:
+  float RowWidthIn(std::optional<Rect> selfRect) const;  // nullopt: the group has no rectangle
 };

@@ -21,9 +21,11 @@ Vec3& RectTransform::localScale() const { return gameObject().transform.localSca
 float& RectTransform::localRotation() const { return gameObject().transform.localRotation; }
 
 RectTransform* RectTransform::parentRect() const {
-  for (GameObject* o = gameObject().parent(); o; o = o->parent())
-    if (RectTransform* r = Of(o)) return r;
-  return nullptr;
+  if (_parentRectVersion == GameObject::shapeVersion()) return _parentRect;
+  _parentRect = nullptr;
+  for (GameObject* o = gameObject().parent(); o && !_parentRect; o = o->parent()) _parentRect = Of(o);
+  _parentRectVersion = GameObject::shapeVersion();
+  return _parentRect;
 }
 
 Rect RectTransform::RectIn(const Rect& p) const {

@@ -7,6 +7,7 @@
 // tweens of the Transform work on interface elements too. All units are canvas units, y up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
@@ -63,4 +64,8 @@ class RectTransform : public Component {
  private:
   Rect ParentRect() const;  // the parent's own rectangle, or the canvas
   Affine2 ParentToCanvas() const;
+
+  // parentRect(), kept while the trees keep their shape (a rect is asked for every frame).
+  mutable RectTransform* _parentRect = nullptr;
+  mutable uint64_t _parentRectVersion = 0;
 };

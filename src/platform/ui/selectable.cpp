@@ -18,7 +18,12 @@ RectTransform& Selectable::rectTransform() const {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(&gameObject());
+  if (!interactable || !isActiveAndEnabled()) return false;
+  if (_groupsVersion != GameObject::shapeVersion()) {
+    CanvasGroup::CollectAbove(&gameObject(), _groups);
+    _groupsVersion = GameObject::shapeVersion();
+  }
+  return CanvasGroup::InteractableAt(_groups);
 }
 
 Selectable::State Selectable::state() const {

@@ -8,13 +8,16 @@
 // The EventSystem gives focus to the control last pressed; text and keys go to the focused one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/ui_key.h"
 
+class CanvasGroup;
 class RectTransform;
 
 class Selectable : public Component, public PointerHandler {
@@ -49,4 +52,7 @@ class Selectable : public Component, public PointerHandler {
  private:
   static constexpr int kNone = -1000;
   int _pointer = kNone;  // the pointer holding the control down
+  // The CanvasGroups above, kept while the trees keep their shape: every control asks every frame.
+  mutable std::vector<const CanvasGroup*> _groups;
+  mutable uint64_t _groupsVersion = 0;
 };

@@ -178,11 +178,26 @@ void ShapeMesh::Fill(const std::vector<Vec2>& raw, Vec2 fanCenter, Color color, 
   const std::vector<Vec2> outline = WithoutDuplicates(raw);
   if (outline.size() < 3) return;
   const std::vector<Vec2> m = Miters(outline);
-  const int c = Add(fanCenter, color);
   const std::vector<int> solid = AddRing(outline, m, -feather / 2, color);
   const std::vector<int> soft = AddRing(outline, m, feather / 2, color.WithAlpha(0));
-  Fan(c, solid);
+  if (!RectangleQuad(solid)) Fan(Add(fanCenter, color), solid);
   Strip(solid, soft);
+}
+
+// A plain rectangle's inside as one quad in the draw list's quad layout (a, b, c), (a, c, d) with
+// a-b horizontal: the software renderer fills such a quad as a rectangle, many times faster than
+// triangles. False when the ring is not an axis-aligned rectangle.
+bool ShapeMesh::RectangleQuad(const std::vector<int>& ring) {
+  if (ring.size() != 4) return false;
+  const auto at = [&](size_t i) { return vertices[static_cast<size_t>(ring[i % 4])].pos; };
+  const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+  const size_t k = same(at(0).y, at(1).y) ? 0 : 1;
+  if (!same(at(k).y, at(k + 1).y) || !same(at(k + 1).x, at(k + 2).x) ||
+      !same(at(k + 2).y, at(k + 3).y) || !same(at(k + 3).x, at(k).x))
+    return false;
+  const int a = ring[k % 4], b = ring[(k + 1) % 4], c = ring[(k + 2) % 4], d = ring[(k + 3) % 4];
+  indices.insert(indices.end(), {a, b, c, a, c, d});
+  return true;
 }
 
 void ShapeMesh::FillWithBorder(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,

@@ -40,6 +40,7 @@ class ShapeMesh {
  private:
   int Add(Vec2 p, Color c);
   void Fan(int center, const std::vector<int>& ring);
+  bool RectangleQuad(const std::vector<int>& ring);
   void Strip(const std::vector<int>& a, const std::vector<int>& b);
   std::vector<int> AddRing(const std::vector<Vec2>& outline, const std::vector<Vec2>& miters,
                            float offset, Color color);

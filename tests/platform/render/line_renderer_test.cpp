@@ -192,6 +192,48 @@ TEST_F(StrokeLayerTest, UndoOfARecentStrokeDoesNotRedrawTheWholeBoard) {
   EXPECT_GT(Brightness({-3, 0}), 250);
 }
 
+// Taking the oldest of many strokes away draws the board again a budget of vertices a frame: the
+// old picture stays meanwhile, strokes baked during it are kept, and the end result is right.
+TEST_F(StrokeLayerTest, FullRedrawOfABigBoardIsSpreadOverFrames) {
+  std::vector<LineRenderer*> lines;
+  for (int i = 0; i < 300; ++i) {
+    LineRenderer& l = Stroke(0);
+    const float y = -3.5f + static_cast<float>(i % 15) * 0.5f;
+    std::vector<Vec3> wiggle;  // 60 points: a few hundred vertices
+    for (int k = 0; k < 60; ++k)
+      wiggle.push_back({-3.5f + 0.1f * static_cast<float>(k), y + (k % 2 ? 0.04f : 0.0f), 0});
+    l.SetPositions(wiggle);
+    layer->Bake(l);
+    lines.push_back(&l);
+  }
+  pipeline.RenderFrame(renderer.get());  // a first picture: drawn at once
+  EXPECT_FALSE(layer->redrawing());
+  size_t vertices = 0;
+  for (LineRenderer* l : lines) vertices += l->Mesh(0.01f).vertices().size();
+  ASSERT_GT(vertices, 3 * StrokeLayer::kRedrawVertexBudget) << "the board must need frames";
+
+  for (int i = 0; i < 300; i += 15) lines[static_cast<size_t>(i)]->Clear();  // every y = -3.5
+  const int full = layer->fullRedraws();
+  int frames = 0;
+  LineRenderer* late = nullptr;
+  do {
+    pipeline.RenderFrame(renderer.get());
+    if (frames == 0) {
+      EXPECT_TRUE(layer->redrawing());
+      EXPECT_LT(Brightness({-1, -3.5f}), 40) << "the old picture stays while the new is drawn";
+      late = &Stroke(2.75f);  // through (0, 3.25), between two rows
+      layer->Bake(*late);
+    }
+  } while (layer->redrawing() && ++frames < 100);
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(layer->fullRedraws(), full + 1);
+  pipeline.RenderFrame(renderer.get());
+  EXPECT_GT(Brightness({-1, -3.5f}), 250);
+  EXPECT_LT(Brightness({-1, -3}), 40);
+  EXPECT_LT(Brightness({0, 3.25f}), 40) << "the stroke baked during the redraw";
+}
+
 // Dark along the whole body of the line with no pinholes, white away from it; the same whether
 // the stroke is live or baked. SDL's software rasteriser snaps vertices to half pixels, so edges
 // may land up to about two pixels out (the feather is one).

@@ -59,6 +59,33 @@ TEST_F(ControlsTest, ButtonShowsPressedWhileHeldAndDisabledWhenNotInteractable) 
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ControlsTest, InteractableFollowsGroupsAboveAsTheTreeChanges) {
+  RectTransform& locked = Box("locked", nullptr, {0, 0, 1080, 960});
+  RectTransform& open = Box("open", nullptr, {0, 960, 1080, 960});
+  auto& lockedGroup = locked.gameObject().AddComponent<CanvasGroup>();
+  lockedGroup.interactable = false;
+  Button& b = Panel("b", &open.gameObject(), {0, 0, 300, 150}).gameObject().AddComponent<Button>();
+  EXPECT_TRUE(b.IsInteractable());
+
+  b.gameObject().SetParent(&locked.gameObject());
+  EXPECT_FALSE(b.IsInteractable()) << "moved under a locked group";
+  lockedGroup.SetEnabled(false);
+  EXPECT_TRUE(b.IsInteractable()) << "a disabled group says nothing";
+  lockedGroup.SetEnabled(true);
+  EXPECT_FALSE(b.IsInteractable());
+  GameObject::Destroy(&lockedGroup);
+  Frame();
+  EXPECT_TRUE(b.IsInteractable()) << "the group is gone";
+
+  auto& own = b.gameObject().AddComponent<CanvasGroup>();
+  own.interactable = false;
+  EXPECT_FALSE(b.IsInteractable()) << "a group on the control itself counts";
+  b.gameObject().SetParent(&open.gameObject());
+  EXPECT_FALSE(b.IsInteractable());
+  own.interactable = true;
+  EXPECT_TRUE(b.IsInteractable());
+}
+
 TEST_F(ControlsTest, AListenerMayRemoveItselfOrAddAnotherDuringAClick) {
   Button& b = Panel("b", nullptr, {0, 0, 200, 200}).gameObject().AddComponent<Button>();
   std::vector<std::string> calls;

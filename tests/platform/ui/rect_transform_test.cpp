@@ -97,6 +97,34 @@ TEST(RectTransformTest, ChildrenFollowTheirParentsRectScaleAndRotation) {
   EXPECT_FALSE(child.ContainsCanvasPoint({200, 400}));
 }
 
+TEST(RectTransformTest, ParentRectFollowsReparentingAndRectTransformsAddedBetween) {
+  UiFixture ui;
+  RectTransform& wide = ui.Box("wide", nullptr, {0, 0, 800, 400});
+  RectTransform& narrow = ui.Box("narrow", nullptr, {0, 0, 200, 100});
+  RectTransform& child = RectTransform::Create("child", &wide.gameObject());
+  child.Stretch();
+  EXPECT_EQ(child.parentRect(), &wide);
+  EXPECT_FLOAT_EQ(child.rect().w, 800);
+
+  child.gameObject().SetParent(&narrow.gameObject());
+  EXPECT_EQ(child.parentRect(), &narrow);
+  EXPECT_FLOAT_EQ(child.rect().w, 200);
+
+  // A plain object slipped in between has no rectangle of its own until it gets one.
+  GameObject* holder = GameObject::Create("holder", &narrow.gameObject());
+  child.gameObject().SetParent(holder);
+  EXPECT_EQ(child.parentRect(), &narrow);
+  RectTransform& own = holder->AddComponent<RectTransform>();
+  own.SetSize({50, 60});
+  EXPECT_EQ(child.parentRect(), &own);
+  EXPECT_FLOAT_EQ(child.rect().w, 50);
+
+  GameObject::Destroy(&own);
+  ui.Frame();
+  EXPECT_EQ(child.parentRect(), &narrow);
+  EXPECT_FLOAT_EQ(child.rect().w, 200);
+}
+
 TEST(RectTransformTest, LocalPointsRoundTripAndZeroScaleTouchesNothing) {
   UiFixture ui;
   RectTransform& box = ui.Box("box", nullptr, {300, 300, 200, 100});
