@@ -24,6 +24,7 @@
 #include "app/kit/kit.h"
 #include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
+#include "app/scenes/emojis_assembly.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/presentation_assembly.h"
 #include "app/scenes/quests_assembly.h"
@@ -287,6 +288,7 @@ void BuildGuessDisplay(GameObject& main, WordManager& words, Displays& out) {
 
   const LanguageCode languages[] = {LanguageCode::EN, LanguageCode::ES, LanguageCode::FR};
   for (int i = 0; i < 3; ++i) out.keyboards[i] = &BuildKeyboard(&ui, languages[i]);
+  BuildEmojisKeyboard(ui);
 }
 
 void BuildDrawDisplay(GameObject& main, Displays& out) {
