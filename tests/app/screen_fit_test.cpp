@@ -35,11 +35,14 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/celebrator.h"
+#include "presentation/emoji_button.h"
+#include "presentation/emojis_keyboard.h"
 #include "presentation/end_round_player.h"
 #include "presentation/end_round_screen.h"
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
 #include "services/localization_manager.h"
+#include "match/phone_user.h"
 #include "words/keyboard_button.h"
 #include "words/word_manager.h"
 #include "words/word_option.h"
@@ -141,6 +144,13 @@ class ScreenFitTest : public ::testing::Test {
       // Ten keys across the canvas cannot each be a full target wide; they are a full one tall.
       if (b->GetComponent<KeyboardButton>()) continue;
       Rect r = b->rectTransform().canvasRect();
+      // Emoji keys stand edge to edge in slots of 125; they are a full target tall.
+      if (b->GetComponent<EmojiButton>()) {
+        if (r.w + 0.5f < EmojisKeyboard::kKeyWidth || r.h + 0.5f < 130)
+          Problem(b->gameObject(), "emoji key " + std::to_string(static_cast<int>(r.w)) + " x " +
+                                       std::to_string(static_cast<int>(r.h)));
+        continue;
+      }
       if (GameObject* touch = b->gameObject().FindChild("Touch area")) {
         const Rect t = RectTransform::Of(touch)->canvasRect();
         if (t.w * t.h > r.w * r.h) r = t;
@@ -367,6 +377,75 @@ TEST_F(ScreenFitTest, TheLongestWordsDrawInsideTheirBoxes) {
     for (const auto& place : ranking->_resultPositions)
       EXPECT_FALSE(place->_name->fit().ellipsised) << place->_name->text;
     app.scenes().UnloadAll();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+float Top(const Rect& r) { return r.y + r.h; }  // y upward
+
+// The emoji strip opens with the emojis a new player owns, over the line above the board: never
+// over the guessing row or the letter keys. A key sends its emoji to the local seat's bubble.
+TEST_F(ScreenFitTest, TheEmojiKeyboardLeavesTheLetterKeysFree) {
+  for (const char* language : {"EN", "PT"}) {
+    SCOPED_TRACE(language);
+    Open(scenes::kMenu, language, 1);  // the menu books the emojis owned from the start
+    app.scenes().LoadScene(scenes::kGame);
+    GameManager* director = nullptr;
+    for (int i = 0; i < 40; ++i) {
+      app.RunSeconds(0.5, 1.0 / 60);
+      director = GameManager::instance;
+      PhoneUser* local = director ? director->GetLocalPlayer() : nullptr;
+      if (local && local->_PlayerData) break;
+    }
+    ASSERT_NE(director, nullptr);
+    PhoneUser* local = director->GetLocalPlayer();
+    ASSERT_TRUE(local && local->_PlayerData);
+    const std::string tag = std::string("_") + language + ".png";
+
+    director->_drawDisplay->gameObject().SetActive(false);
+    ShowOnly(director->_main->gameObject());
+    ShowOnly(director->_guessDisplay->gameObject());
+    auto* keyboard = director->_guessDisplay->gameObject().GetComponentInChildren<EmojisKeyboard>();
+    ASSERT_NE(keyboard, nullptr);
+    GameObject* opener = director->_guessDisplay->gameObject().FindChild("Emojis/Emoji button");
+    ASSERT_NE(opener, nullptr);
+    // Touchable, as in a guessing turn.
+    director->_guessDisplay->interactable = director->_guessDisplay->blocksRaycasts = true;
+    opener->GetComponent<Button>()->Press();
+    app.Run(12, 1.0 / 60);
+    ASSERT_TRUE(keyboard->open());
+    ASSERT_TRUE(keyboard->built());
+    EXPECT_EQ(keyboard->keyCount(), 6);  // 0 to 4 and 21
+
+    std::vector<KeyboardButton*> letters;
+    director->_guessDisplay->gameObject().GetComponentsInChildren(letters);
+    ASSERT_FALSE(letters.empty());
+    const Rect strip = RectTransform::Of(keyboard->_panel.get())->canvasRect();
+    float lettersTop = 0;
+    for (KeyboardButton* k : letters)
+      lettersTop = std::max(lettersTop, Top(k->GetComponent<RectTransform>()->canvasRect()));
+    const Rect row = RectTransform::Of(director->_guessDisplay->gameObject().FindChild("Row"))
+                         ->canvasRect();
+    EXPECT_GT(strip.y, Top(row)) << "above the guessing row";
+    EXPECT_GT(strip.y, lettersTop) << "above the letter keys";
+    where = std::string("emoji keyboard ") + language;
+    CheckScreen();
+    EXPECT_TRUE(problems.empty()) << Report();
+    auto picture = Shot("match_emojis" + tag);
+    if (!picture) GTEST_SKIP() << "no offscreen renderer";
+
+    std::vector<EmojiButton*> keys;
+    keyboard->_SpawnArea->gameObject().GetComponentsInChildren(keys);
+    ASSERT_EQ(keys.size(), 6u);
+    keys[1]->GetComponent<Button>()->Press();
+    keys[1]->GetComponent<Button>()->Press();
+    app.Run(20, 1.0 / 60);
+    EXPECT_EQ(local->_PlayerData->PlayerTurn.emojiSent[keys[1]->_emoji], 2);
+    EXPECT_TRUE(local->emojiBubbleShown());
+    Shot("match_emoji_bubble" + tag);
   }
 }
 
