@@ -76,3 +76,13 @@ StrokeData& Stroke::GetStrokeData(bool /*bot*/) { return _strokeData; }
 void Stroke::Remove() {
   if (Whiteboard* board = _board.get()) board->ReturnToPool(*this);
 }
+
+void Stroke::SetDrawnPoints(std::vector<Vec3> positions) {
+  _strokeData.x.clear();
+  _strokeData.y.clear();
+  for (const Vec3& p : positions) {
+    _strokeData.x.push_back(p.x);
+    _strokeData.y.push_back(p.y);
+  }
+  UpdateStroke(std::move(positions));
+}

@@ -31,6 +31,8 @@ class Stroke : public Component {
   void AddPoint(Vec3 p);
   // The given list becomes the polyline.
   void UpdateStroke(std::vector<Vec3> positions);
+  // The given list becomes the polyline and the stroke's own data (a cleared stroke brought back).
+  void SetDrawnPoints(std::vector<Vec3> positions);
   void SetColor(Color c, int index);
   // Shows no points; the list is kept for the next Init.
   void Clear();

@@ -172,7 +172,20 @@ bool Whiteboard::LocalInputEnabled() const {
 // [SECTION] Editing
 
 void Whiteboard::DeleteLastStroke() {
-  if (!_activeStrokes.empty()) DeleteStroke(*_activeStrokes.back());
+  if (!_activeStrokes.empty()) {
+    DeleteStroke(*_activeStrokes.back());
+    return;
+  }
+  if (_cleared.empty()) return;
+  const std::vector<KeptStroke> kept = std::move(_cleared);
+  _cleared.clear();
+  for (const KeptStroke& k : kept) {
+    Stroke& stroke = TakeNewCurrent();
+    stroke.SetColor(GetStrokeColor(ClampedIndex(k.color)), k.color);
+    stroke.SetDrawnPoints(k.points);
+  }
+  for (Stroke* s : _activeStrokes) Bake(s);
+  PlaySound(SoundEnum::borrarTrazo);
 }
 
 void Whiteboard::DeleteStroke(Stroke& stroke) {
@@ -187,7 +200,17 @@ void Whiteboard::ClearWhiteBoard(bool reset) {
     _currentStrokeColorIndex = 0;
   }
   if (GetStrokesAmount() % 5 == 0 && onClearRaisesSkill) onClearRaisesSkill();
+  _cleared.clear();
   ReturnAllNewestFirst(_activeStrokes);
+}
+
+void Whiteboard::ClearByPlayer() {
+  std::vector<KeptStroke> kept;
+  for (const Stroke* s : _activeStrokes) kept.push_back({s->_Positions, s->_colorIdx});
+  std::vector<KeptStroke> earlier = std::move(_cleared);
+  ClearWhiteBoard(false);
+  // Clearing an empty board keeps what an earlier clear left to bring back.
+  _cleared = kept.empty() ? std::move(earlier) : std::move(kept);
 }
 
 void Whiteboard::PlaySound(SoundEnum sound) {

@@ -67,9 +67,15 @@ class Whiteboard : public Component {
   void FinishStroke();
 
   // Editing.
+  // Takes off the newest stroke; on a board the player emptied with "Clear all", brings the
+  // cleared drawing back instead.
   void DeleteLastStroke();
   void DeleteStroke(Stroke& stroke);
   void ClearWhiteBoard(bool reset);
+  // The player's "Clear all": as ClearWhiteBoard(false), but the drawing is kept for one undo.
+  // Any other clear (a new turn, a bot) forgets it.
+  void ClearByPlayer();
+  bool canUndoClear() const { return !_cleared.empty(); }
 
   // Colour.
   void SetColorStroke(Color c, int index, ColorButton* colorButton);
@@ -123,6 +129,11 @@ class Whiteboard : public Component {
   ObjectPool<Stroke> _strokePool;
   std::vector<Stroke*> _activeStrokes;  // oldest first
   std::optional<std::vector<Vec3>> _last3Points;
+  struct KeptStroke {
+    std::vector<Vec3> points;
+    int color = 0;
+  };
+  std::vector<KeptStroke> _cleared;  // oldest first
   bool _newPoint = false;
   float _volume = 0;
   // The warm-up's own strokes: held off the board so undo, counts and strokes drawn meanwhile

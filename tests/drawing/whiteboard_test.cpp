@@ -341,4 +341,39 @@ TEST_F(WhiteboardTest, FinishedStrokesAreBakedAndComeOutOnUndo) {
   EXPECT_EQ(layer.baked().size(), 1u);
 }
 
+TEST_F(WhiteboardTest, UndoBringsBackWhatThePlayersClearTookAway) {
+  WarmUp();
+  Draw({{0, 0}, {1, 1}});
+  board->SetColorStroke(2);
+  Draw({{2, 2}, {3, 3}, {4, 4}});
+  board->ClearByPlayer();
+  EXPECT_EQ(board->GetStrokesAmount(), 0);
+  board->ClearByPlayer();  // a second clear of the empty board keeps the first one's drawing
+
+  Draw({{9, 9}, {8, 8}});  // drawn after the clear: undone first
+  board->DeleteLastStroke();
+  EXPECT_EQ(board->GetStrokesAmount(), 0);
+  board->DeleteLastStroke();
+  ASSERT_EQ(board->GetStrokesAmount(), 2);
+  const Stroke& a = *board->activeStrokes()[0];
+  const Stroke& b = *board->activeStrokes()[1];
+  EXPECT_EQ(Points(a), (std::vector<Vec3>{{0, 0}, {1, 1}}));
+  EXPECT_EQ(Points(b), (std::vector<Vec3>{{2, 2}, {3, 3}, {4, 4}}));
+  EXPECT_EQ(b._colorIdx, 2);
+  EXPECT_EQ(b._LineRenderer->color, board->GetStrokeColor(2));
+  EXPECT_EQ(b._strokeData.x, (std::vector<float>{2, 3, 4})) << "the data comes back too";
+
+  board->DeleteLastStroke();
+  board->DeleteLastStroke();
+  board->DeleteLastStroke();  // nothing more to bring back
+  EXPECT_EQ(board->GetStrokesAmount(), 0);
+
+  // Any other clear (the turn's end, a bot) is final.
+  Draw({{5, 5}, {6, 6}});
+  board->ClearByPlayer();
+  board->ClearWhiteBoard(true);
+  board->DeleteLastStroke();
+  EXPECT_EQ(board->GetStrokesAmount(), 0);
+}
+
 }  // namespace

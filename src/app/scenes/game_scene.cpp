@@ -308,7 +308,7 @@ void BuildDrawDisplay(GameObject& main, Displays& out) {
     if (Whiteboard* b = Whiteboard::Instance) b->DeleteLastStroke();
   });
   kit.Button(ui, {560, kToolsTop, w, h}, Icon::Bin, "clear", Look::primary, Layout::row, [] {
-    if (Whiteboard* b = Whiteboard::Instance) b->ClearWhiteBoard(false);
+    if (Whiteboard* b = Whiteboard::Instance) b->ClearByPlayer();
   });
   kit.LocalizedLabel(ui, {40, kToolsTop + h + 40, 1000, kCanvasHeight - kToolsTop - h - 80},
                      "tipDrawBig", Style::body, Role::quiet);
