@@ -16,6 +16,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/render/stroke_layer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/resources.h"
@@ -121,7 +122,7 @@ Stroke& StrokeTemplate(GameObject& root) {
   GameObject& model = *GameObject::Create("Stroke", &root);
   auto& line = model.AddComponent<LineRenderer>();
   line.width = kStrokeWidth;
-  line.color = kBoardPalette[0];
+  line.color = BoardPalette()[0];
   line.sortingOrder = kLineOrder;
   Stroke& stroke = model.AddComponent<Stroke>();
   model.SetActive(false);
@@ -148,6 +149,10 @@ class FirstSwatch : public Component {
 
 }  // namespace
 
+const std::array<Color, 8>& BoardPalette() {
+  return PlayerPrefs::GetInt(kSafeColoursKey, 0) == 1 ? kSafeBoardPalette : kBoardPalette;
+}
+
 Whiteboard& BuildBoard(GameObject& root, Rect square) {
   GameObject& object = *GameObject::Create("Whiteboard", &root);
   Whiteboard& board = object.AddComponent<Whiteboard>();
@@ -163,7 +168,7 @@ Whiteboard& BuildBoard(GameObject& root, Rect square) {
   board._Stroke = &StrokeTemplate(root);
   board._strokeLayer = &layer;
   board._AudioSource = &PenSound(object);
-  board._strokeColors.assign(kBoardPalette.begin(), kBoardPalette.end());
+  board._strokeColors.assign(BoardPalette().begin(), BoardPalette().end());
   board._pitchRegulator = 4;  // about a board's height a second at 60 points a second
   board._pitchMinClamp = 0.6f;
   board._pitchMaxClamp = 1.0f;
@@ -173,11 +178,12 @@ Whiteboard& BuildBoard(GameObject& root, Rect square) {
 GameObject& BuildPalette(GameObject& parent, Area row) {
   const Kit kit;
   RectTransform& strip = kit.Box(parent, row, Anchor::topLeft, "Palette");
-  const float slot = row.w / static_cast<float>(kBoardPalette.size());
+  const auto& palette = BoardPalette();
+  const float slot = row.w / static_cast<float>(palette.size());
   // The ring is what a finger hits; the colour inside leaves room to show the selection.
   const float ring = std::min(slot, row.h), dot = ring - 34;
   ColorButton* first = nullptr;
-  for (size_t i = 0; i < kBoardPalette.size(); ++i) {
+  for (size_t i = 0; i < palette.size(); ++i) {
     RectTransform& cell = RectTransform::Create("Colour", &strip.gameObject());
     cell.Place({0, 0}, {slot * static_cast<float>(i), 0}, {slot, row.h});
     RectTransform& ringRect = RectTransform::Create("Ring", &cell.gameObject());
@@ -196,7 +202,7 @@ GameObject& BuildPalette(GameObject& parent, Area row) {
     button._selector = &ringImage;
     button._selectorColor = kit.theme().colour(Role::ink);
     button._selectorColorBase = Color(0, 0, 0, 0);
-    button._color = kBoardPalette[i];
+    button._color = palette[i];
     ringImage.color = button._selectorColorBase;
     if (i == 0) first = &button;
   }

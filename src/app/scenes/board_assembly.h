@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "app/kit/kit.h"
 #include "platform/core/math.h"
@@ -23,6 +24,22 @@ inline constexpr std::array<Color, 8> kBoardPalette = {
     Color::Hex(0x7B1FA2),  // purple
     Color::Hex(0x795548),  // brown
 };
+// The colour-blind-safe set: Okabe and Ito's eight "Color Universal Design" colours (2008),
+// which stay apart under protan, deutan and tritan vision. Chosen in the preferences store.
+inline constexpr std::array<Color, 8> kSafeBoardPalette = {
+    Color::Hex(0x000000),  // black
+    Color::Hex(0xE69F00),  // orange
+    Color::Hex(0x56B4E9),  // sky blue
+    Color::Hex(0x009E73),  // bluish green
+    Color::Hex(0xF0E442),  // yellow
+    Color::Hex(0x0072B2),  // blue
+    Color::Hex(0xD55E00),  // vermilion
+    Color::Hex(0xCC79A7),  // reddish purple
+};
+inline constexpr std::string_view kSafeColoursKey = "SafeColours";  // 1: the safe set
+
+// The palette the player chose: the usual one unless the safe set is switched on.
+const std::array<Color, 8>& BoardPalette();
 inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);
 
 // The board under `root`, with the camera set so the drawing files' 0..255 square fills `square`
