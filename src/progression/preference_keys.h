@@ -40,6 +40,11 @@ class PreferenceKeys {
   static constexpr std::string_view kMusic = "Music";
   static constexpr std::string_view kSound = "Sound";
   static constexpr std::string_view kHaptic = "Haptic";
+  // Comfort settings. Steady hand: 1 on (the default), -1 off. Safe colours: 1 on, else off.
+  // Guide seen: 1 once the first-match guide has been shown or skipped.
+  static constexpr std::string_view kSteadyHand = "SteadyHand";
+  static constexpr std::string_view kSafeColours = "SafeColours";
+  static constexpr std::string_view kGuideSeen = "GuideSeen";
   static constexpr std::string_view kGdprShown = "GDPR_SHOWN";
   static constexpr std::string_view kSession = "Session";
   static constexpr std::string_view kRated = "Rated";
