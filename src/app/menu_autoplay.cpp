@@ -107,6 +107,16 @@ Routine MenuAutoplay::Run() {
   }
   Report("Menu before the match");
   for (int tries = 0; tries < 5 && !Tap(kPlayButton); ++tries) co_await WaitForSeconds(1.0f);
+  // The tap lands at the start of the next frame; a new player's guide opens then. Skipping it in
+  // that frame starts the match on the frame Play alone would have.
+  co_await NextFrame();
+  if (GameObject* skip = GameObject::Find(kGuideSkipButton)) {
+    if (Button* button = skip->GetComponent<Button>()) {
+      std::printf("Menu: the first-match guide is shown; skipping it\n");
+      std::fflush(stdout);
+      button->Press();
+    }
+  }
   // Loading the match destroys this component and its routine; still here means nothing started.
   co_await WaitForSeconds(kPlayTimeout);
   std::fprintf(stderr, "drawguess: the robot pressed Play but no match started; stopping\n");

@@ -13,6 +13,7 @@ class MenuAutoplay : public Component {
   static constexpr const char* kPlayButton = "Play button";
   static constexpr const char* kAcceptButton = "Accept button";
   static constexpr const char* kNotNowButton = "Not now button";  // the rate prompt's
+  static constexpr const char* kGuideSkipButton = "Guide skip button";  // the first-match guide's
   static constexpr float kPlayTimeout = 10;  // seconds for Play to leave the menu
 
   void Start() override;

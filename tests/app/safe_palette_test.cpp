@@ -8,6 +8,7 @@
 
 #include "app/scenes/board_assembly.h"
 #include "platform/storage/player_prefs.h"
+#include "progression/preference_keys.h"
 
 namespace {
 
@@ -76,11 +77,11 @@ TEST(SafePaletteTest, EveryPairStaysApartUnderEachDeficiency) {
 namespace {
 
 TEST(SafePaletteTest, TheStoredChoicePicksThePaletteAndTheUsualOneIsTheDefault) {
-  PlayerPrefs::DeleteKey(scenes::kSafeColoursKey);
+  PlayerPrefs::DeleteKey(PreferenceKeys::kSafeColours);
   EXPECT_EQ(&scenes::BoardPalette(), &scenes::kBoardPalette);
-  PlayerPrefs::SetInt(scenes::kSafeColoursKey, 1);
+  PlayerPrefs::SetInt(PreferenceKeys::kSafeColours, 1);
   EXPECT_EQ(&scenes::BoardPalette(), &scenes::kSafeBoardPalette);
-  PlayerPrefs::DeleteKey(scenes::kSafeColoursKey);
+  PlayerPrefs::DeleteKey(PreferenceKeys::kSafeColours);
 }
 
 }  // namespace

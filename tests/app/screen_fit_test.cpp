@@ -35,6 +35,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/celebrator.h"
+#include "progression/first_match_guide.h"
 #include "presentation/emoji_button.h"
 #include "presentation/emojis_keyboard.h"
 #include "presentation/end_round_player.h"
@@ -223,6 +224,25 @@ TEST_F(ScreenFitTest, EveryScreenFitsInEveryLanguage) {
       Open(s.scene, language, s.seconds);
       CheckScreen();
     }
+  EXPECT_TRUE(problems.empty()) << Report();
+}
+
+// Each card of the first-match guide as it opens from the menu, its word in letter slots (the
+// comfort settings are walked with the menu).
+TEST_F(ScreenFitTest, EveryCardOfTheGuideFitsInEveryLanguage) {
+  for (const char* language : kLanguages) {
+    Open(scenes::kMenu, language, 1);
+    FirstMatchGuide* guide = FirstMatchGuide::instance.get();
+    ASSERT_NE(guide, nullptr);
+    guide->Begin();
+    app.RunSeconds(0.5, 1.0 / 60);  // grown to its full size
+    for (int card = 0; card < FirstMatchGuide::kCardCount; ++card) {
+      app.Run(2, 1.0 / 60);
+      where = std::string("guide card ") + std::to_string(card + 1) + " " + language;
+      CheckScreen();
+      guide->Next();
+    }
+  }
   EXPECT_TRUE(problems.empty()) << Report();
 }
 

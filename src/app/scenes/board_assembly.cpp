@@ -23,6 +23,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "progression/preference_keys.h"
 
 namespace scenes {
 namespace {
@@ -150,7 +151,7 @@ class FirstSwatch : public Component {
 }  // namespace
 
 const std::array<Color, 8>& BoardPalette() {
-  return PlayerPrefs::GetInt(kSafeColoursKey, 0) == 1 ? kSafeBoardPalette : kBoardPalette;
+  return PlayerPrefs::GetInt(PreferenceKeys::kSafeColours, 0) == 1 ? kSafeBoardPalette : kBoardPalette;
 }
 
 Whiteboard& BuildBoard(GameObject& root, Rect square) {

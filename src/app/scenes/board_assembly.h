@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 #include "app/kit/kit.h"
 #include "platform/core/math.h"
@@ -36,8 +35,6 @@ inline constexpr std::array<Color, 8> kSafeBoardPalette = {
     Color::Hex(0xD55E00),  // vermilion
     Color::Hex(0xCC79A7),  // reddish purple
 };
-inline constexpr std::string_view kSafeColoursKey = "SafeColours";  // 1: the safe set
-
 // The palette the player chose: the usual one unless the safe set is switched on.
 const std::array<Color, 8>& BoardPalette();
 inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);

@@ -36,7 +36,9 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/first_match_guide.h"
 #include "progression/menu_manager.h"
+#include "progression/pace_label.h"
 #include "progression/pop_up_name_input.h"
 #include "progression/quest_manager.h"
 #include "services/app_addresses.h"
@@ -129,15 +131,28 @@ struct MenuChoice {
   std::function<void()> onClick;
 };
 
+// A new player sees the first-match guide before the match, which follows it.
+void StartMatch(MenuManager* m) {
+  FirstMatchGuide* guide = FirstMatchGuide::instance.get();
+  if (!guide || !FirstMatchGuide::Due()) return m->FindMatch();
+  Ref<MenuManager> menu(m);
+  guide->Begin([menu] {
+    if (MenuManager* mm = menu.get()) mm->FindMatch();
+  });
+}
+
 void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool questsMade) {
   MenuManager* m = &menu;
-  Button& play = kit.Button(screen, {90, 1140, 900, 200}, Icon::Play, TextCode("play"), Look::good,
+  Button& play = kit.Button(screen, {90, 1140, 900, 165}, Icon::Play, TextCode("play"), Look::good,
                             Layout::row, [m] {
                               WithSound(m);
-                              m->FindMatch();
+                              StartMatch(m);
                             });
   play.gameObject().SetName(MenuAutoplay::kPlayButton);
   play.gameObject().GetComponentInChildren<Text>()->fontSize = kit.theme().type(Style::display).size;
+  // The pace the match will run at, under the button.
+  Text& pace = kit.Label(screen, {90, 1308, 900, 58}, Style::caption, Role::quiet);
+  pace.gameObject().AddComponent<PaceLabel>()._label = &pace;
   // The bonus challenge is not in the game yet.
   const std::array<MenuChoice, 5> choices{{
       {TextCode("options"), Icon::Gear, optionsMade,

@@ -9,6 +9,7 @@
 
 #include "ads/banner_room.h"
 #include "app/kit/kit.h"
+#include "app/scenes/comfort_assembly.h"
 #include "app/menu_autoplay.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -46,25 +47,19 @@ namespace {
 
 const Kit kit;
 
-constexpr float kPanelWidth = 960;
-constexpr float kMargin = 50;  // inside the panel
+constexpr float kPanelWidth = kPopUpPanelWidth;
+constexpr float kMargin = kPopUpMargin;  // inside the panel
 constexpr float kInner = kPanelWidth - 2 * kMargin;
 constexpr float kGap = 30;
 const float kButtonHeight = kit.theme().buttonHeight;
 
 // ---- The frame every pop-up shares ----
 
-struct Frame {
-  GameObject* root = nullptr;
-  CanvasGroup* group = nullptr;
-  CanvasGroup* background = nullptr;
-  RectTransform* panel = nullptr;  // the safe area
-};
+using Frame = PopUpFrame;
 
-// A full-screen pop-up: its own group, the dim background that also keeps touches from the
-// screen beneath, and a panel of `height` in the middle (it grows from its centre). `card` false
-// leaves the panel bare.
-Frame MakeFrame(GameObject& canvas, const char* name, float height, bool card = true) {
+}  // namespace
+
+Frame BuildPopUpFrame(GameObject& canvas, const char* name, float height, bool card) {
   Frame f;
   f.group = &kit.Group(canvas, false, name);
   f.root = &f.group->gameObject();
@@ -83,6 +78,8 @@ Frame MakeFrame(GameObject& canvas, const char* name, float height, bool card = 
   return f;
 }
 
+namespace {
+
 // A pop-up of type PopUp in a new frame, and the panel to build its content on.
 template <class PopUp>
 struct Opened {
@@ -93,7 +90,7 @@ struct Opened {
 
 template <class PopUp>
 Opened<PopUp> Open(GameObject& canvas, const char* name, float height, bool card = true) {
-  Frame f = MakeFrame(canvas, name, height, card);
+  Frame f = BuildPopUpFrame(canvas, name, height, card);
   PopUp& popUp = f.root->AddComponent<PopUp>();
   popUp.canvasGroup = f.group;
   popUp._Background = f.background;
@@ -212,11 +209,40 @@ void LanguageCarousel(OptionsManager& options, GameObject& panel, float top) {
   }
 }
 
-// One switch row: icon, name, and the switch, all one big target.
+// One switch row, kept by a BinariToggle.
 void Switch(GameObject& panel, const char* property, const char* code, Icon icon, float y) {
+  SwitchRow row = BuildSwitchRow(panel, y, property, code, icon);
+  BinariToggle& toggle = row.row.face->gameObject().AddComponent<BinariToggle>();
+  toggle._propertyName = property;
+  toggle._slider = row.slider;
+  toggle._imgOn = row.on;
+  toggle._imgOff = row.off;
+}
+
+void SocialButtons(OptionsManager& options, GameObject& panel, float top) {
+  kit.LocalizedLabel(panel, {kMargin, top, kInner, 80}, "followUs", Style::heading, Role::ink,
+                     Align::Left);
+  const char* names[] = {"Facebook", "Instagram", "Twitter", "TikTok"};
+  const float w = (kInner - kGap) / 2, h = 130;
+  Ref<OptionsManager> ref(&options);
+  for (int i = 0; i < 4; ++i) {
+    const Area a{kMargin + static_cast<float>(i % 2) * (w + kGap),
+                 top + 90 + static_cast<float>(i / 2) * (h + 20), w, h};
+    kit.TextButton(panel, a, names[i], Look::secondary, [ref, i] {
+         if (OptionsManager* o = ref.get()) o->SocialMedia(i);
+       })
+        .gameObject()
+        .SetName(names[i]);
+  }
+}
+
+}  // namespace
+
+SwitchRow BuildSwitchRow(GameObject& panel, float y, const char* name, const char* code,
+                         Icon icon) {
   constexpr float kHeight = 150, kTrackW = 200, kTrackH = 100;
   Kit::Row row = kit.ListRow(panel, {kMargin, y, kInner, kHeight}, icon, code, kTrackW);
-  row.face->gameObject().SetName(property);
+  row.face->gameObject().SetName(name);
 
   Image& track = kit.Panel(row.trail->gameObject(), {0, (kHeight - kTrackH) / 2, kTrackW, kTrackH},
                            Role::trackOff, kTrackH / 2, "Switch");
@@ -245,36 +271,13 @@ void Switch(GameObject& panel, const char* property, const char* code, Icon icon
   slider.handleRect = &handle;
   slider.SetValueWithoutNotify(1);
 
-  BinariToggle& toggle = row.face->gameObject().AddComponent<BinariToggle>();
-  toggle._propertyName = property;
-  toggle._slider = &slider;
-  toggle._imgOn = &on;
-  toggle._imgOff = &off;
-  // A tap anywhere on the row flips the switch; the toggle hears it through the slider.
+  // A tap anywhere on the row flips the switch; its keeper hears it through the slider.
   Ref<Slider> ref(&slider);
   kit.Tappable(*row.face, [ref] {
     if (Slider* s = ref.get()) s->SetValue(s->value() == 0 ? 1.0f : 0.0f);
   });
+  return {row, &slider, &on, &off};
 }
-
-void SocialButtons(OptionsManager& options, GameObject& panel, float top) {
-  kit.LocalizedLabel(panel, {kMargin, top, kInner, 80}, "followUs", Style::heading, Role::ink,
-                     Align::Left);
-  const char* names[] = {"Facebook", "Instagram", "Twitter", "TikTok"};
-  const float w = (kInner - kGap) / 2, h = 130;
-  Ref<OptionsManager> ref(&options);
-  for (int i = 0; i < 4; ++i) {
-    const Area a{kMargin + static_cast<float>(i % 2) * (w + kGap),
-                 top + 90 + static_cast<float>(i / 2) * (h + 20), w, h};
-    kit.TextButton(panel, a, names[i], Look::secondary, [ref, i] {
-         if (OptionsManager* o = ref.get()) o->SocialMedia(i);
-       })
-        .gameObject()
-        .SetName(names[i]);
-  }
-}
-
-}  // namespace
 
 GameObject& BuildPopUpCanvas(GameObject& root, int sortingOrder) {
   auto& canvas = GameObject::Create("Pop-ups", &root)->AddComponent<Canvas>();
@@ -319,7 +322,7 @@ PopUpRate& BuildRatePopUp(GameObject& canvas) {
   return popUp;
 }
 
-OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
+OptionsManager& BuildOptionsPopUp(GameObject& canvas, ComfortPopUps* comfort) {
   Construction build;  // the components wake once their fields are set
   auto [f, options, panel] = Open<OptionsManager>(canvas, "Options", 1780);
   options._optionsScreen = f.group;
@@ -328,15 +331,21 @@ OptionsManager& BuildOptionsPopUp(GameObject& canvas) {
   Switch(panel, PreferenceKeys::kMusic.data(), "music", Icon::MusicNote, 440);
   Switch(panel, PreferenceKeys::kSound.data(), "sound", Icon::Speaker, 610);
   Switch(panel, PreferenceKeys::kHaptic.data(), "vibration", Icon::Vibration, 780);
-  SocialButtons(options, panel, 960);
+  Button& easier = BuildComfortEntry(panel, {kMargin, 950, kInner, kButtonHeight});
+  SocialButtons(options, panel, 1130);
+  // The last row: the maker's games beside the way out.
+  const float y = 1560, half = (kInner - kGap) / 2;
   Ref<OptionsManager> ref(&options);
-  WideButton(panel, "moreGames", 1350, Look::secondary)
-      .onClick.AddListener([ref] {
-        if (OptionsManager* o = ref.get()) o->MoreGamesGeneric();
-      });
-  Button& back = WideButton(panel, "close", 1350 + kButtonHeight + kGap + 40);
+  kit.Button(panel, {kMargin, y, half, kButtonHeight}, "moreGames", Look::secondary, [ref] {
+    if (OptionsManager* o = ref.get()) o->MoreGamesGeneric();
+  });
+  Button& back = kit.Button(panel, {kMargin + half + kGap, y, half, kButtonHeight}, "close");
   HideOnClick(back, options);
   options._back = &back;
+  // Built after the options, so they lie over them.
+  const ComfortPopUps made = BuildComfortPopUps(canvas);
+  WireComfortEntry(easier, made);
+  if (comfort) *comfort = made;
   // Stays active (hidden, letting touches through) until first closed, so its switches are
   // created with the scene.
   return options;
@@ -512,7 +521,10 @@ MenuPopUps BuildMenuPopUps(GameObject& root) {
   p.manager = &BuildPopUpsManager(root);
   GameObject& canvas = BuildPopUpCanvas(root);
   p.rate = &BuildRatePopUp(canvas);
-  p.options = &BuildOptionsPopUp(canvas);
+  ComfortPopUps comfort;
+  p.options = &BuildOptionsPopUp(canvas, &comfort);
+  p.comfort = comfort.comfort;
+  p.guide = comfort.guide;
   p.avatarUnlock = &BuildAvatarUnlockPopUp(canvas);
   p.nameInput = &BuildNameInputPopUp(canvas);
   p.coinsForRewarded = &BuildCoinsForRewardedPopUp(canvas);

@@ -9,9 +9,16 @@
 // back key). The rate prompt's buttons go to the review flow (RateNativo) when it exists.
 #pragma once
 
+#include "app/kit/kit.h"
 #include "services/player_name.h"
 
+class CanvasGroup;
+class ComfortOptions;
+class FirstMatchGuide;
 class GameObject;
+class Image;
+class RectTransform;
+class Slider;
 class OptionsManager;
 class PopUpAvatarUnlock;
 class PopUpCoinsForRewarded;
@@ -27,13 +34,40 @@ inline constexpr int kPopUpCanvasOrder = 50;  // above the screens of a scene
 inline constexpr int kLeaveCanvasOrder = 60;  // above the pop-ups, and its cover above all
 inline constexpr float kPopUpFadeTime = 0.3f;
 inline constexpr int kNameLimit = PlayerName::kLimit;
+inline constexpr float kPopUpPanelWidth = 960;
+inline constexpr float kPopUpMargin = 50;  // inside the panel
+
+// A pop-up's frame: its own group, the dim background that also keeps touches from the screen
+// beneath, and a panel of `height` in the middle of the canvas (it grows from its centre); `card`
+// false leaves the panel bare. The pop-up component goes on `root`.
+struct PopUpFrame {
+  GameObject* root = nullptr;
+  CanvasGroup* group = nullptr;
+  CanvasGroup* background = nullptr;
+  RectTransform* panel = nullptr;  // the safe area
+};
+PopUpFrame BuildPopUpFrame(GameObject& canvas, const char* name, float height, bool card = true);
+
+// A switch row of a settings panel at `y` from its top: icon, name and a two-position slider with
+// a tick (on) or a cross (off) on its knob; a tap anywhere on the row flips the slider. The caller
+// adds the component that keeps the switch.
+struct SwitchRow {
+  Kit::Row row;
+  Slider* slider = nullptr;
+  Image* on = nullptr;
+  Image* off = nullptr;
+};
+SwitchRow BuildSwitchRow(GameObject& panel, float y, const char* name, const char* code, Icon icon);
 
 // A full-screen interface canvas for pop-ups, under `root`.
 GameObject& BuildPopUpCanvas(GameObject& root, int sortingOrder = kPopUpCanvasOrder);
 
 PopUpsManager& BuildPopUpsManager(GameObject& root);
 PopUpRate& BuildRatePopUp(GameObject& canvas);
-OptionsManager& BuildOptionsPopUp(GameObject& canvas);
+struct ComfortPopUps;
+// The options, with the comfort settings it opens and the first-match guide above them on
+// `canvas` (handed out through `comfort` when given).
+OptionsManager& BuildOptionsPopUp(GameObject& canvas, ComfortPopUps* comfort = nullptr);
 PopUpAvatarUnlock& BuildAvatarUnlockPopUp(GameObject& canvas);
 PopUpNameInput& BuildNameInputPopUp(GameObject& canvas);
 PopUpCoinsForRewarded& BuildCoinsForRewardedPopUp(GameObject& canvas);
@@ -49,6 +83,8 @@ struct MenuPopUps {
   PopUpsManager* manager = nullptr;
   PopUpRate* rate = nullptr;
   OptionsManager* options = nullptr;
+  ComfortOptions* comfort = nullptr;
+  FirstMatchGuide* guide = nullptr;
   PopUpAvatarUnlock* avatarUnlock = nullptr;
   PopUpNameInput* nameInput = nullptr;
   PopUpCoinsForRewarded* coinsForRewarded = nullptr;
