@@ -5,8 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/scenes/board_assembly.h"
+#include "app/scenes/comfort_assembly.h"
+#include "app/scenes/popups_assembly.h"
+#include "drawing/whiteboard.h"
+#include "platform/core/app.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "progression/comfort_options.h"
+#include "progression/comfort_switch.h"
 #include "platform/storage/player_prefs.h"
 #include "progression/preference_keys.h"
 
@@ -82,6 +91,41 @@ TEST(SafePaletteTest, TheStoredChoicePicksThePaletteAndTheUsualOneIsTheDefault) 
   PlayerPrefs::SetInt(PreferenceKeys::kSafeColours, 1);
   EXPECT_EQ(&scenes::BoardPalette(), &scenes::kSafeBoardPalette);
   PlayerPrefs::DeleteKey(PreferenceKeys::kSafeColours);
+}
+
+}  // namespace
+
+namespace {
+
+// The comfort settings' switch decides which palette the next board is built with.
+TEST(SafePaletteTest, TheSafeColoursSwitchChangesThePaletteOfTheNextBoard) {
+  PlayerPrefs::UseMemory();
+  App app;
+  GameObject& root = *GameObject::Create("Scene");
+  scenes::ComfortPopUps made = scenes::BuildComfortPopUps(scenes::BuildPopUpCanvas(root));
+  made.comfort->gameObject().SetActive(true);
+  made.comfort->Show();
+  app.Run(2, 1.0 / 60);
+  ComfortSwitch* safe = nullptr;
+  std::vector<ComfortSwitch*> switches;
+  made.comfort->gameObject().GetComponentsInChildren(switches);
+  for (ComfortSwitch* s : switches)
+    if (s->_key == PreferenceKeys::kSafeColours) safe = s;
+  ASSERT_NE(safe, nullptr);
+
+  const auto boardColours = [&root] {
+    const Rect square{90, 700, 900, 900};
+    return scenes::BuildBoard(root, square)._strokeColors;
+  };
+  const std::vector<Color> usual(scenes::kBoardPalette.begin(), scenes::kBoardPalette.end());
+  const std::vector<Color> safeSet(scenes::kSafeBoardPalette.begin(),
+                                   scenes::kSafeBoardPalette.end());
+  EXPECT_EQ(boardColours(), usual);
+  safe->GetComponent<Button>()->Press();
+  EXPECT_EQ(boardColours(), safeSet);
+  safe->GetComponent<Button>()->Press();
+  EXPECT_EQ(boardColours(), usual);
+  PlayerPrefs::UseMemory();
 }
 
 }  // namespace
