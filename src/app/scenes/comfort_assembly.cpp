@@ -141,7 +141,7 @@ void TurnPicture(GameObject& picture) {
 void GuessPicture(GameObject& picture, FirstMatchGuide& guide) {
   Board(picture, {290, 20, 280, 280}, "HOUSE", 8);
   constexpr int kSlots = 7;  // the house's longest name in the five languages is six letters
-  RectTransform& row = kit.Box(picture, {0, 330, 860, 120}, Anchor::topLeft, "Letters");
+  RectTransform& row = kit.Box(picture, {0, 315, 860, 120}, Anchor::topLeft, "Letters");
   auto& layout = row.gameObject().AddComponent<HorizontalLayoutGroup>();
   layout.childAlignment = HorizontalLayoutGroup::Alignment::MiddleCenter;
   layout.spacing = 12;
@@ -150,9 +150,9 @@ void GuessPicture(GameObject& picture, FirstMatchGuide& guide) {
     guide._letters.push_back(&kit.Label(slot, {0, 0, 96, 120}, Style::title, "", Role::ink));
   }
   // The key of the next letter, pressed: a halo round it as round a fingertip.
-  kit.Disc(picture, {345, 440, 170, 170}, Role::accentSoft, "Press");
-  Image& key = kit.Panel(picture, {375, 470, 110, 110}, Role::accent, 20, "Key");
-  guide._nextKey = &kit.Label(key.gameObject(), {0, 0, 110, 110}, Style::title, "",
+  kit.Disc(picture, {355, 450, 150, 150}, Role::accentSoft, "Press");
+  Image& key = kit.Panel(picture, {380, 475, 100, 100}, Role::accent, 20, "Key");
+  guide._nextKey = &kit.Label(key.gameObject(), {0, 0, 100, 100}, Style::title, "",
                               Role::onAccent);
 }
 
