@@ -216,7 +216,9 @@ TEST_F(ComfortAssemblyTest, WhatFollowsTheGuideRunsAfterItsEndOrSkipButNotAfterT
     EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kGuideSeen), 1) << "seen once shown";
     EXPECT_FALSE(FirstMatchGuide::Due());
     for (int i = 0; i < c.nexts; ++i) Press("Guide next button");
-    if (c.nexts == 2) EXPECT_EQ(NextLabel(), "play");
+    if (c.nexts == 2) {
+      EXPECT_EQ(NextLabel(), "play");
+    }
     if (c.nexts < 0) {
       events.InjectKey(UiKey::Back);
       Seconds(0.1);
