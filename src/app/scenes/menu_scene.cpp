@@ -138,7 +138,6 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
                             });
   play.gameObject().SetName(MenuAutoplay::kPlayButton);
   play.gameObject().GetComponentInChildren<Text>()->fontSize = kit.theme().type(Style::display).size;
-  // The bonus challenge is not in the game yet.
   const std::array<MenuChoice, 5> choices{{
       {TextCode("options"), Icon::Gear, optionsMade,
        [m] {
@@ -162,7 +161,11 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
          m->MainScreenShow(false);
          m->QuestScreenShow(true);
        }},
-      {TextCode("bonus"), Icon::Pencil, false, [] {}},
+      {TextCode("bonus"), Icon::Pencil, true,
+       [m] {
+         WithSound(m);
+         m->OpenBonus();
+       }},
   }};
   std::vector<const MenuChoice*> shown;
   for (const MenuChoice& choice : choices)
@@ -172,7 +175,8 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
     // Two columns; a button alone on its row stands in the middle.
     const bool alone = i % 2 == 0 && i + 1 == shown.size();
     const float x = alone ? 320 : 90 + 460 * column;
-    kit.Button(screen, {x, 1370 + 190 * row, 440, 170}, shown[i]->icon, shown[i]->code,
+    // Three rows of 150 between the play button and the version line.
+    kit.Button(screen, {x, 1356 + 168 * row, 440, 150}, shown[i]->icon, shown[i]->code,
                Look::primary, Layout::stacked, shown[i]->onClick)
         .gameObject()
         .SetName(shown[i]->code);
@@ -180,9 +184,9 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
 }
 
 void Version(GameObject& screen) {
-  kit.LocalizedLabel(screen, {240, 1790, 290, 70}, TextCode("version"), Style::body, Role::quiet,
+  kit.LocalizedLabel(screen, {240, 1850, 290, 64}, TextCode("version"), Style::body, Role::quiet,
                      Align::Right);
-  Text& number = kit.Label(screen, {550, 1790, 290, 70}, Style::body, Role::quiet, Align::Left);
+  Text& number = kit.Label(screen, {550, 1850, 290, 64}, Style::body, Role::quiet, Align::Left);
   number.gameObject().AddComponent<AppVersion>()._version = &number;
 }
 
