@@ -172,11 +172,11 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
     if (choice.available) shown.push_back(&choice);
   for (size_t i = 0; i < shown.size(); ++i) {
     const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-    // Two columns; a button alone on its row stands in the middle.
-    const bool alone = i % 2 == 0 && i + 1 == shown.size();
-    const float x = alone ? 320 : 90 + 460 * column;
-    // Three rows of 150 between the play button and the version line.
-    kit.Button(screen, {x, 1356 + 168 * row, 440, 150}, shown[i]->icon, shown[i]->code,
+    // Two columns; a button alone on its row stands in the middle, except on the third row, whose
+    // left half holds the version line.
+    const bool alone = i % 2 == 0 && i + 1 == shown.size() && row < 2;
+    const float x = alone ? 320 : 90 + 460 * (row == 2 ? 1 : column);
+    kit.Button(screen, {x, 1355 + 180 * row, 440, 170}, shown[i]->icon, shown[i]->code,
                Look::primary, Layout::stacked, shown[i]->onClick)
         .gameObject()
         .SetName(shown[i]->code);
@@ -184,9 +184,9 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
 }
 
 void Version(GameObject& screen) {
-  kit.LocalizedLabel(screen, {240, 1850, 290, 64}, TextCode("version"), Style::body, Role::quiet,
+  kit.LocalizedLabel(screen, {90, 1765, 270, 70}, TextCode("version"), Style::body, Role::quiet,
                      Align::Right);
-  Text& number = kit.Label(screen, {550, 1850, 290, 64}, Style::body, Role::quiet, Align::Left);
+  Text& number = kit.Label(screen, {380, 1765, 150, 70}, Style::body, Role::quiet, Align::Left);
   number.gameObject().AddComponent<AppVersion>()._version = &number;
 }
 
