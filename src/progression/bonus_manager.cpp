@@ -76,6 +76,7 @@ void BonusManager::StartDraw() {
     events->BonusDecisionEvent(true);
   AdsCentral* ads = AdsCentral::instance.get();
   if (!ads) return;
+  if (CanvasGroup* note = _noVideo.get()) note->SetVisible(!ads->IsRewardedReady());
   Ref<BonusManager> self(this);
   ads->ShowRewarded([self] {
     if (BonusManager* b = self.get()) b->DrawScreen();

@@ -48,6 +48,8 @@ class BonusManager : public Component {
   bool _shared = false;
   int _sharePrize = 25;
   int _bonusPrize = 25;
+  // Ours: shown when play is pressed with no video to watch, so the press is not met by nothing.
+  Ref<CanvasGroup> _noVideo;
 
   bool Drawing() const { return _drawing; }
   void Drawing(bool drawing) { _drawing = drawing; }

@@ -1,7 +1,7 @@
 // The bonus scene as a player goes through it, over the real facade and the simulated ad network:
 // the menu's bonus button, the video, a drawing made with the pointer, done, share, and the saved
 // picture, which holds exactly the drawing over the challenge's picture. DG_BONUS_SHOTS=folder
-// keeps pictures of the three panels.
+// keeps pictures of the three panels, in DG_BONUS_LANGUAGE (EN unless set).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -46,7 +46,8 @@ class BonusSceneTest : public ::testing::Test {
   void SetUp() override {
     Audio::Init(true);
     PlayerPrefs::UseMemory();
-    PlayerPrefs::SetString(PreferenceKeys::kLanguage, "EN");
+    const char* language = std::getenv("DG_BONUS_LANGUAGE");
+    PlayerPrefs::SetString(PreferenceKeys::kLanguage, language ? language : "EN");
     PlayerPrefs::SetInt(PreferenceKeys::kGdprShown, 1);
     NativeLocale::SetCountryOverride("US");
     SimulatedAdSettings s;

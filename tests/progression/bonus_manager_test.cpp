@@ -231,6 +231,18 @@ TEST_F(BonusManagerTest, ACancelledShareStillPays) {
   EXPECT_EQ(scene(), BonusManager::kMenuScene);
 }
 
+TEST_F(BonusManagerTest, PlayWithNoVideoReadySaysSoAndPaysNothing) {
+  BonusManager& b = Make(true);  // a facade with no ads manager: never a video ready
+  b._noVideo = &Group("No video", true);
+  b._noVideo->SetVisible(false);
+  Frames(1);
+  b.StartDraw();
+  Seconds(1);
+  EXPECT_EQ(b._noVideo->alpha, 1);
+  EXPECT_EQ(CoinBalance::Get(), 100);
+  EXPECT_TRUE(b._startButtons->gameObject().activeSelf());
+}
+
 TEST_F(BonusManagerTest, WithoutTheFacadePlayDoesNothingAndLeaveWorks) {
   BonusManager& b = Make(false);
   Frames(1);

@@ -101,6 +101,13 @@ CanvasGroup& StartPanel(GameObject& ui, BonusManager& bonus) {
   GameObject& p = panel.gameObject();
   BonusManager* b = &bonus;
   Invite(p, TextCode("bonusInvite"));
+  // Over the invitation, when there is no video to watch yet.
+  CanvasGroup& noVideo = kit.Group(p, false, "No video");
+  Image& note = kit.Card(noVideo.gameObject(), {30, -10, 1020, 160}, "Note");
+  note.borderColor = kit.theme().colour(Role::accent);
+  kit.LocalizedLabel(note.gameObject(), {20, 5, 980, 150}, TextCode("noVideo"), Style::body)
+      .wrap = true;
+  bonus._noVideo = &noVideo;
   kit.Button(p, {140, 160, 800, 190}, Icon::Play, TextCode("watchVideo"), Look::good, Layout::row,
              [b] {
                b->ButtonSound();
