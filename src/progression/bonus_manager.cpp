@@ -55,8 +55,8 @@ void BonusManager::ChooseChallenge() {
     Log::Error("Bonus: no challenge to show");
     return;
   }
-  _drawingChallenge = _challenges[static_cast<size_t>(
-      Random::Range(0, static_cast<int>(_challenges.size())))];
+  _drawingChallenge =
+      _challenges[static_cast<size_t>(Random::Range(0, static_cast<int>(_challenges.size())))];
   if (SpriteRenderer* base = _baseDrawing.get()) {
     const auto path = Resources::Path(_drawingChallenge.BaseDrawing);
     base->sprite = path.empty() ? nullptr : Sprite::Load(path.string());

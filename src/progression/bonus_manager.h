@@ -26,9 +26,9 @@ class Text;
 class BonusManager : public Component {
  public:
   static constexpr const char* kMenuScene = "Menu";
-  static constexpr float kCountStep = 0.05f;      // real seconds a coin of the count
-  static constexpr float kFinishDelay = 1;        // before the finish panel fades in
-  static constexpr float kAfterShareDelay = 2;    // before the cover rises after a share
+  static constexpr float kCountStep = 0.05f;    // real seconds a coin of the count
+  static constexpr float kFinishDelay = 1;      // before the finish panel fades in
+  static constexpr float kAfterShareDelay = 2;  // before the cover rises after a share
   static constexpr const char* kShareFile = "Mapleview.png";
   static constexpr const char* kShareTitle = "Picture";
   static constexpr const char* kShareSubject = "Subject goes here";

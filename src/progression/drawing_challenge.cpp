@@ -26,8 +26,8 @@ std::string Picture(const json& record, const std::string& place) {
 
 }  // namespace
 
-ReadResult<std::vector<DrawingChallenge>> DrawingChallenge::ReadCatalogue(
-    std::string_view text, std::string_view source) {
+ReadResult<std::vector<DrawingChallenge>> DrawingChallenge::ReadCatalogue(std::string_view text,
+                                                                          std::string_view source) {
   using Result = ReadResult<std::vector<DrawingChallenge>>;
   try {
     const json doc = Parse(text, source);

@@ -95,7 +95,8 @@ class BonusSceneTest : public ::testing::Test {
     pipeline.Screenshot(std::string(dir) + "/" + name + ".png");
   }
   BonusManager& Bonus() {
-    BonusManager* b = GameObject::Find("Bonus")->FindChild("Bonus services")->GetComponent<BonusManager>();
+    BonusManager* b =
+        GameObject::Find("Bonus")->FindChild("Bonus services")->GetComponent<BonusManager>();
     return *b;
   }
 
@@ -176,7 +177,8 @@ TEST_F(BonusSceneTest, FromTheMenuThroughTheVideoAndTheDrawingToASavedPicture) {
     }
   ASSERT_GT(inked, 20);
   EXPECT_GT(matched, inked * 9 / 10) << matched << " of " << inked;
-  EXPECT_TRUE(Paper(At(*picture, kBoard.x + 20, kBoard.y + 20))) << "no interface in the picture";
+  EXPECT_TRUE(Paper(At(*picture, kBoard.x + 20, kBoard.y + 20)))
+      << "bare paper where nothing was drawn";
 
   Seconds(3);
   EXPECT_EQ(scene(), scenes::kMenu);

@@ -22,11 +22,11 @@
 #include "platform/render/texture.h"
 #include "platform/sdk/share_sheet.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/coin_balance.h"
-#include "platform/storage/resources.h"
 #include "services/texts.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +62,9 @@ class BonusManagerTest : public ::testing::Test {
     g.gameObject().SetActive(active);
     return g;
   }
-  Text& Label(const char* name) { return RectTransform::Create(name).gameObject().AddComponent<Text>(); }
+  Text& Label(const char* name) {
+    return RectTransform::Create(name).gameObject().AddComponent<Text>();
+  }
 
   // The manager with its panels, labels and drag input; with or without the ads facade.
   BonusManager& Make(bool facade, std::vector<DrawingChallenge> challenges = {{"u", "l", ""}}) {
@@ -282,9 +284,8 @@ TEST(DrawingChallengeCatalogue, EveryShippedChallengeHasItsTextsAndItsPicture) {
   ASSERT_TRUE(texts) << error;
   for (const DrawingChallenge& c : all) {
     for (const std::string& code : {c.UpperTittle, c.LowerTittle})
-      for (LanguageCode l : {LanguageCode::EN, LanguageCode::ES, LanguageCode::FR,
-                             LanguageCode::PT, LanguageCode::IT})
-      {
+      for (LanguageCode l : {LanguageCode::EN, LanguageCode::ES, LanguageCode::FR, LanguageCode::PT,
+                             LanguageCode::IT}) {
         const auto text = texts->GetText(l, code);
         ASSERT_TRUE(text) << code;
         EXPECT_EQ(text->find(Texts::kNotFoundSuffix), std::string::npos) << code;

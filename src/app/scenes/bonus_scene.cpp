@@ -37,7 +37,7 @@ namespace {
 
 const Kit kit;
 
-// [SECTION] Layout ---------------------------------------------------------------------------------
+// [SECTION] Layout --------------------------------------------------------------------------------
 
 constexpr float kCanvasHeight = 1920;
 // The board's square in canvas units from the lower left: 410 to 1210 from the top. Its frame
@@ -48,7 +48,7 @@ constexpr Area kLowerTitle{30, 262, 1020, 90};
 constexpr float kPanelTop = 1280;  // the three panels share the space under the board
 constexpr Area kPanel{0, kPanelTop, 1080, kCanvasHeight - kPanelTop};
 
-// [SECTION] Top: titles and coins ------------------------------------------------------------------
+// [SECTION] Top: titles and coins -----------------------------------------------------------------
 
 void TopBar(GameObject& ui, BonusManager& bonus) {
   kit.LocalizedLabel(ui, {40, 60, 620, 110}, TextCode("bonusTitle"), Style::heading, Role::quiet,
@@ -66,7 +66,7 @@ void TopBar(GameObject& ui, BonusManager& bonus) {
   bonus._lowerTittle = &lower;
 }
 
-// [SECTION] The board and its picture --------------------------------------------------------------
+// [SECTION] The board and its picture -------------------------------------------------------------
 
 // The challenge's picture lies on the paper, under the strokes: the stroke layer is made clear so
 // the picture shows through it.
@@ -81,7 +81,7 @@ SpriteRenderer& BasePicture(GameObject& root, Whiteboard& board) {
   return picture;
 }
 
-// [SECTION] Panels ---------------------------------------------------------------------------------
+// [SECTION] Panels --------------------------------------------------------------------------------
 
 CanvasGroup& Panel(GameObject& ui, const char* name, bool shown) {
   RectTransform& box = kit.Box(ui, kPanel, Anchor::topLeft, name);
@@ -105,8 +105,8 @@ CanvasGroup& StartPanel(GameObject& ui, BonusManager& bonus) {
   CanvasGroup& noVideo = kit.Group(p, false, "No video");
   Image& note = kit.Card(noVideo.gameObject(), {30, -10, 1020, 160}, "Note");
   note.borderColor = kit.theme().colour(Role::accent);
-  kit.LocalizedLabel(note.gameObject(), {20, 5, 980, 150}, TextCode("noVideo"), Style::body)
-      .wrap = true;
+  kit.LocalizedLabel(note.gameObject(), {20, 5, 980, 150}, TextCode("noVideo"), Style::body).wrap =
+      true;
   bonus._noVideo = &noVideo;
   kit.Button(p, {140, 160, 800, 190}, Icon::Play, TextCode("watchVideo"), Look::good, Layout::row,
              [b] {
@@ -115,10 +115,11 @@ CanvasGroup& StartPanel(GameObject& ui, BonusManager& bonus) {
              })
       .gameObject()
       .SetName("Play");
-  kit.Button(p, {240, 390, 600, 150}, TextCode("noThanks"), Look::secondary, [b] {
-       b->ButtonSound();
-       b->Skip();
-     })
+  kit.Button(p, {240, 390, 600, 150}, TextCode("noThanks"), Look::secondary,
+             [b] {
+               b->ButtonSound();
+               b->Skip();
+             })
       .gameObject()
       .SetName("Skip");
   return panel;
@@ -148,10 +149,11 @@ CanvasGroup& DrawPanel(GameObject& ui, BonusManager& bonus) {
     if (Whiteboard* board = Whiteboard::Instance) board->ClearByPlayer();
   });
   bonus._timerGroup = &Countdown(p, bonus);
-  kit.Button(p, {380, 430, 660, 170}, Icon::Tick, TextCode("done"), Look::good, Layout::row, [b] {
-       b->ButtonSound();
-       b->FinishDraw();
-     })
+  kit.Button(p, {380, 430, 660, 170}, Icon::Tick, TextCode("done"), Look::good, Layout::row,
+             [b] {
+               b->ButtonSound();
+               b->FinishDraw();
+             })
       .gameObject()
       .SetName("Done");
   return panel;
@@ -169,16 +171,17 @@ CanvasGroup& FinishPanel(GameObject& ui, BonusManager& bonus) {
              })
       .gameObject()
       .SetName("Share");
-  kit.Button(p, {240, 390, 600, 150}, TextCode("backToMenu"), Look::secondary, [b] {
-       b->ButtonSound();
-       b->Skip();
-     })
+  kit.Button(p, {240, 390, 600, 150}, TextCode("backToMenu"), Look::secondary,
+             [b] {
+               b->ButtonSound();
+               b->Skip();
+             })
       .gameObject()
       .SetName("Leave");
   return panel;
 }
 
-// [SECTION] The scene ------------------------------------------------------------------------------
+// [SECTION] The scene -----------------------------------------------------------------------------
 
 CanvasGroup& Cover(GameObject& root) {
   auto& canvas = GameObject::Create("Cover", &root)->AddComponent<Canvas>();

@@ -52,7 +52,8 @@ std::shared_ptr<Texture> ScreenCapture::Read() const {
   const size_t rowBytes = static_cast<size_t>(box.w) * 4;
   for (int row = 0; row < box.h; ++row) {
     const size_t from = (static_cast<size_t>(box.y + row) * static_cast<size_t>(frame->width()) +
-                         static_cast<size_t>(box.x)) * 4;
+                         static_cast<size_t>(box.x)) *
+                        4;
     std::memcpy(&out[static_cast<size_t>(row) * rowBytes], &in[from], rowBytes);
   }
   return std::make_shared<Texture>(box.w, box.h, std::move(out));

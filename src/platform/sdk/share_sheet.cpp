@@ -120,7 +120,8 @@ const char* ShareSheet::Name(Result result) {
 }
 
 std::optional<fs::path> ShareSheet::XdgPictures() {
-  if (auto env = Env("XDG_PICTURES_DIR"); env && fs::path(*env).is_absolute()) return fs::path(*env);
+  if (auto env = Env("XDG_PICTURES_DIR"); env && fs::path(*env).is_absolute())
+    return fs::path(*env);
   fs::path config;
   if (auto xdg = Env("XDG_CONFIG_HOME"); xdg && fs::path(*xdg).is_absolute())
     config = *xdg;
@@ -164,8 +165,8 @@ void ShareSheet::Share(const Texture& image, const Request& request, const Done&
   }
   // The texture's bytes are RGBA rows; the surface only borrows them.
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()),
-                                         image.width(), image.height(), 32, image.width() * 4,
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels().data()), image.width(),
+                                         image.height(), 32, image.width() * 4,
                                          SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   if (!surface || image.pixels().empty()) {

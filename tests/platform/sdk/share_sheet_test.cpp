@@ -79,9 +79,9 @@ TEST_F(ShareSheetTest, AFolderThatCannotBeWrittenReportsNotShared) {
 
 TEST_F(ShareSheetTest, ThePicturesFolderComesFromTheEnvironmentOrTheUserDirsFile) {
   struct Case {
-    const char* env;    // XDG_PICTURES_DIR, or nullptr
-    const char* line;   // the user-dirs file's line, or nullptr
-    std::string want;   // empty: none
+    const char* env;   // XDG_PICTURES_DIR, or nullptr
+    const char* line;  // the user-dirs file's line, or nullptr
+    std::string want;  // empty: none
   };
   const std::string home = (folder / "home").string();
   const Case cases[] = {
@@ -104,7 +104,8 @@ TEST_F(ShareSheetTest, ThePicturesFolderComesFromTheEnvironmentOrTheUserDirsFile
   for (const Case& c : cases) {
     fs::remove_all(home);
     fs::create_directories(fs::path(home) / ".config");
-    if (c.line) std::ofstream(fs::path(home) / ".config" / "user-dirs.dirs") << "# x\n" << c.line << "\n";
+    if (c.line)
+      std::ofstream(fs::path(home) / ".config" / "user-dirs.dirs") << "# x\n" << c.line << "\n";
     if (c.env)
       setenv("XDG_PICTURES_DIR", c.env, 1);
     else
