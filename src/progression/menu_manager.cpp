@@ -208,6 +208,13 @@ void MenuManager::FindMatch() {
   });
 }
 
+void MenuManager::OpenBonus() {
+  CoverUp(nullptr);
+  Tweens::NewSequence(&gameObject()).AppendInterval(kDelay).AppendCallback([] {
+    App::Get().scenes().LoadScene(kBonusScene);
+  });
+}
+
 void MenuManager::ShowOptions() {
   if (PopUpsManager* popUps = PopUpsManager::Instance.get()) popUps->OpenOptions();
 }

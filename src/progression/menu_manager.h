@@ -32,6 +32,7 @@ class MenuManager : public Component {
   static constexpr float kSpendCountTime = 1.5f;   // real seconds for any count-down
   static constexpr int kRatePromptSession = 1;     // "Session" before the second opening
   static constexpr const char* kMatchScene = "Game";
+  static constexpr const char* kBonusScene = "Bonus";
 
   Ref<CanvasGroup> _mainScreen;
   Ref<CanvasGroup> _questScreen;
@@ -55,6 +56,8 @@ class MenuManager : public Component {
   void ShowOptions();
   void Rate();
   void FindMatch();
+  // The bonus drawing challenge, behind the cover.
+  void OpenBonus();
   void PurchaseCoins();
   // Stored and given to the profile as typed, and shown in the name field; labels show it as
   // plain text.

@@ -137,10 +137,8 @@ TEST_F(MenuSceneTest, TheRobotPutsOffTheRatePromptAndStartsTheMatch) {
 TEST_F(MenuSceneTest, OnlyButtonsWhoseScreensExistAreShown) {
   OpenMenu("US");
   const std::vector<std::string> codes = CodesBelow("Main screen");
-  for (const char* present : {"play", "options", "quests", "rate", "store"})
+  for (const char* present : {"play", "options", "quests", "rate", "store", "bonus"})
     EXPECT_NE(std::find(codes.begin(), codes.end(), present), codes.end()) << present;
-  for (const char* absent : {"bonus"})
-    EXPECT_EQ(std::find(codes.begin(), codes.end(), absent), codes.end()) << absent;
 }
 
 TEST_F(MenuSceneTest, TheRateButtonStartsTheReviewAndRemembersIt) {

@@ -35,6 +35,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "presentation/celebrator.h"
+#include "progression/bonus_manager.h"
+#include "progression/drawing_challenge.h"
 #include "progression/first_match_guide.h"
 #include "presentation/emoji_button.h"
 #include "presentation/emojis_keyboard.h"
@@ -218,7 +220,8 @@ TEST_F(ScreenFitTest, EveryScreenFitsInEveryLanguage) {
   };
   const Screen screens[] = {{scenes::kSplash, 0.1},     {scenes::kLoading, 0.1},
                             {scenes::kMenu, 1},         {scenes::kGame, 1},
-                            {scenes::kDrawPlayback, 1}, {scenes::kGallery, 1}};
+                            {scenes::kDrawPlayback, 1}, {scenes::kGallery, 1},
+                            {scenes::kBonus, 1}};
   for (const char* language : kLanguages)
     for (const Screen& s : screens) {
       Open(s.scene, language, s.seconds);
@@ -241,6 +244,27 @@ TEST_F(ScreenFitTest, EveryCardOfTheGuideFitsInEveryLanguage) {
       where = std::string("guide card ") + std::to_string(card + 1) + " " + language;
       CheckScreen();
       guide->Next();
+    }
+  }
+  EXPECT_TRUE(problems.empty()) << Report();
+}
+
+// Every challenge's two title lines, in every language, on one line each at a size a player
+// reads; the bonus scene's three panels are all laid out by the screen test above.
+TEST_F(ScreenFitTest, EveryBonusChallengeTitleFits) {
+  const std::vector<DrawingChallenge> challenges = DrawingChallenge::LoadCatalogue();
+  ASSERT_FALSE(challenges.empty());
+  for (const char* language : kLanguages) {
+    Open(scenes::kBonus, language, 0.5);
+    BonusManager* bonus =
+        GameObject::Find("Bonus")->FindChild("Bonus services")->GetComponent<BonusManager>();
+    ASSERT_TRUE(bonus && bonus->_upperTittle && bonus->_lowerTittle);
+    for (const DrawingChallenge& c : challenges) {
+      bonus->_upperTittle->text = LocalizationManager::Instance->GetLocalizedChallenge(c.UpperTittle);
+      bonus->_lowerTittle->text = LocalizationManager::Instance->GetLocalizedChallenge(c.LowerTittle);
+      app.Run(1, 1.0 / 60);
+      CheckLabel(*bonus->_upperTittle);
+      CheckLabel(*bonus->_lowerTittle);
     }
   }
   EXPECT_TRUE(problems.empty()) << Report();

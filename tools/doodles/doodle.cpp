@@ -146,4 +146,13 @@ Register::Register(std::string word, WordProgram draw) {
   Registry().push_back({std::move(word), std::move(draw)});
 }
 
+std::vector<WordEntry>& ChallengeRegistry() {
+  static std::vector<WordEntry> registry;
+  return registry;
+}
+
+RegisterChallenge::RegisterChallenge(std::string name, WordProgram draw) {
+  ChallengeRegistry().push_back({std::move(name), std::move(draw)});
+}
+
 }  // namespace doodle

@@ -71,4 +71,11 @@ struct Register {
   Register(std::string word, WordProgram draw);
 };
 
+// The bonus challenges' base pictures (challenges.cpp), kept apart from the words: one picture
+// each, drawn in place (no fitting) so it leaves the room the challenge asks the player to fill.
+std::vector<WordEntry>& ChallengeRegistry();
+struct RegisterChallenge {
+  RegisterChallenge(std::string name, WordProgram draw);
+};
+
 }  // namespace doodle

@@ -2,6 +2,8 @@
 // in the public dataset's layout), which `drawguess-author convert` turns into the drawings file.
 //
 //   drawguess-doodles [--per-word N] [--seed S] [--only WORD[,WORD...]] [--svg SHEET.svg] -o raw.json
+//   drawguess-doodles --challenges [--svg SHEET.svg] -o raw.json   the bonus challenges' base
+//                                                                  pictures, one each
 //
 // --svg writes a contact sheet (one row a word) to look at; `convert SHEET.svg SHEET.png` makes a PNG.
 #include <cstdio>
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
   int perWord = 8;
   uint32_t seed = 1;
   std::string out, only, svgPath;
+  bool challenges = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
       only.push_back(',');
     }
     else if (a == "--svg") svgPath = next();
+    else if (a == "--challenges") challenges = true;
     else {
       std::cerr << "drawguess-doodles: unknown argument " << a << "\n";
       return 2;
@@ -87,7 +91,9 @@ int main(int argc, char** argv) {
   nlohmann::json records = nlohmann::json::array();
   std::vector<std::pair<std::string, std::vector<std::vector<doodle::Path>>>> sheetRows;
   std::set<std::string> seen;
-  for (const doodle::WordEntry& entry : doodle::Registry()) {
+  if (challenges) perWord = 1;
+  for (const doodle::WordEntry& entry :
+       challenges ? doodle::ChallengeRegistry() : doodle::Registry()) {
     if (!seen.insert(entry.word).second) {
       std::cerr << "drawguess-doodles: word registered twice: " << entry.word << "\n";
       return 1;

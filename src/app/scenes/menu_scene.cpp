@@ -143,7 +143,7 @@ void StartMatch(MenuManager* m) {
 
 void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool questsMade) {
   MenuManager* m = &menu;
-  Button& play = kit.Button(screen, {90, 1140, 900, 165}, Icon::Play, TextCode("play"), Look::good,
+  Button& play = kit.Button(screen, {90, 1120, 900, 165}, Icon::Play, TextCode("play"), Look::good,
                             Layout::row, [m] {
                               WithSound(m);
                               StartMatch(m);
@@ -151,9 +151,8 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
   play.gameObject().SetName(MenuAutoplay::kPlayButton);
   play.gameObject().GetComponentInChildren<Text>()->fontSize = kit.theme().type(Style::display).size;
   // The pace the match will run at, under the button.
-  Text& pace = kit.Label(screen, {90, 1308, 900, 58}, Style::caption, Role::quiet);
+  Text& pace = kit.Label(screen, {90, 1288, 900, 58}, Style::caption, Role::quiet);
   pace.gameObject().AddComponent<PaceLabel>()._label = &pace;
-  // The bonus challenge is not in the game yet.
   const std::array<MenuChoice, 5> choices{{
       {TextCode("options"), Icon::Gear, optionsMade,
        [m] {
@@ -177,17 +176,22 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
          m->MainScreenShow(false);
          m->QuestScreenShow(true);
        }},
-      {TextCode("bonus"), Icon::Pencil, false, [] {}},
+      {TextCode("bonus"), Icon::Pencil, true,
+       [m] {
+         WithSound(m);
+         m->OpenBonus();
+       }},
   }};
   std::vector<const MenuChoice*> shown;
   for (const MenuChoice& choice : choices)
     if (choice.available) shown.push_back(&choice);
   for (size_t i = 0; i < shown.size(); ++i) {
     const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-    // Two columns; a button alone on its row stands in the middle.
-    const bool alone = i % 2 == 0 && i + 1 == shown.size();
-    const float x = alone ? 320 : 90 + 460 * column;
-    kit.Button(screen, {x, 1370 + 190 * row, 440, 170}, shown[i]->icon, shown[i]->code,
+    // Two columns; a button alone on its row stands in the middle, except on the third row, whose
+    // left half holds the version line.
+    const bool alone = i % 2 == 0 && i + 1 == shown.size() && row < 2;
+    const float x = alone ? 320 : 90 + 460 * (row == 2 ? 1 : column);
+    kit.Button(screen, {x, 1360 + 180 * row, 440, 170}, shown[i]->icon, shown[i]->code,
                Look::primary, Layout::stacked, shown[i]->onClick)
         .gameObject()
         .SetName(shown[i]->code);
@@ -195,9 +199,9 @@ void Buttons(GameObject& screen, MenuManager& menu, bool optionsMade, bool quest
 }
 
 void Version(GameObject& screen) {
-  kit.LocalizedLabel(screen, {240, 1790, 290, 70}, TextCode("version"), Style::body, Role::quiet,
+  kit.LocalizedLabel(screen, {90, 1770, 270, 70}, TextCode("version"), Style::body, Role::quiet,
                      Align::Right);
-  Text& number = kit.Label(screen, {550, 1790, 290, 70}, Style::body, Role::quiet, Align::Left);
+  Text& number = kit.Label(screen, {380, 1770, 150, 70}, Style::body, Role::quiet, Align::Left);
   number.gameObject().AddComponent<AppVersion>()._version = &number;
 }
 

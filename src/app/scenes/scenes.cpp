@@ -31,5 +31,6 @@ void RegisterAll(SceneManager& manager) {
   manager.Register(kDrawPlayback, [](Scene&) { BuildDrawPlayback(); });
   manager.Register(kGallery, [](Scene&) { BuildGallery(); });
   manager.Register(kAdsSandbox, [](Scene&) { BuildAdsSandbox(); });
+  manager.Register(kBonus, [](Scene&) { BuildBonus(); });
 }
 }  // namespace scenes

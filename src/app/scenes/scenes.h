@@ -13,6 +13,7 @@ inline constexpr const char* kGame = "Game";
 inline constexpr const char* kDrawPlayback = "DrawPlayback";
 inline constexpr const char* kGallery = "Gallery";
 inline constexpr const char* kAdsSandbox = "AdsSandbox";
+inline constexpr const char* kBonus = "Bonus";
 
 void RegisterAll(SceneManager& manager);
 
@@ -36,4 +37,5 @@ void BuildGame();
 void BuildDrawPlayback();
 void BuildGallery();
 void BuildAdsSandbox();
+void BuildBonus();
 }  // namespace scenes
