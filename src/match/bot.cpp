@@ -150,7 +150,8 @@ Routine Bot::BotDrawNew() {
   bool firstStroke = true, firstPoint = true;
   while (_hasDrawing) {
     for (const StrokeData& stroke : _CurrentDrawData.drawing) {
-      co_await WaitForSeconds(Paced(firstStroke ? _timeBetweenStrokes : Jitter(_timeBetweenStrokes)));
+      co_await WaitForSeconds(
+          Paced(firstStroke ? _timeBetweenStrokes : Jitter(_timeBetweenStrokes)));
       firstStroke = false;
       Whiteboard* board = Whiteboard::Instance;
       if (!board) co_return;
@@ -159,14 +160,16 @@ Routine Bot::BotDrawNew() {
       board->NewStroke();
       const size_t points = std::min(stroke.x.size(), stroke.y.size());
       for (size_t i = 0; i < points; ++i) {
-        co_await WaitForSeconds(Paced(firstPoint ? _timeBetweenPoints : Jitter(_timeBetweenPoints)));
+        co_await WaitForSeconds(
+            Paced(firstPoint ? _timeBetweenPoints : Jitter(_timeBetweenPoints)));
         firstPoint = false;
         if (!(board = Whiteboard::Instance)) co_return;
         board->NewPoint({stroke.x[i] * _scaleFactor, stroke.y[i] * _scaleFactor + _offsetY, 0});
       }
       board->FinishStroke();
     }
-    co_await WaitForSecondsRealtime(Paced(Random::Range(kMinRestAfterDrawing, kMaxRestAfterDrawing)));
+    co_await WaitForSecondsRealtime(
+        Paced(Random::Range(kMinRestAfterDrawing, kMaxRestAfterDrawing)));
     if (Whiteboard* board = Whiteboard::Instance) {
       board->SetColorStroke(0);
       board->ClearWhiteBoard(false);

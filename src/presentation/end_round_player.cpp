@@ -63,9 +63,11 @@ void EndRoundPlayer::ScheduleCount() {
   Tweens::KillTweensOf(&scoreCanvas->gameObject());
   scoreCanvas->alpha = _points > 0 ? 1 : 0;
   Ref<EndRoundPlayer> self(this);
-  UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY).SetDelay(Paced(kFilledTime)).OnComplete([self] {
-    if (EndRoundPlayer* row = self.get()) row->StartCount();
-  });
+  UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY)
+      .SetDelay(Paced(kFilledTime))
+      .OnComplete([self] {
+        if (EndRoundPlayer* row = self.get()) row->StartCount();
+      });
 }
 
 bool EndRoundPlayer::counting() const { return _count && App::Get().routines().IsRunning(_count); }

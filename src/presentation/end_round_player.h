@@ -6,8 +6,8 @@
 // 0.5 s and one point every 0.1 s. A row with n points has counted them 2.75 + 0.1 n s after
 // SetInfo; rows count independently. A count that would not end kReadableTime before the screen
 // goes (more than 17 points) steps faster, so that every row shows its total in time. The row keeps
-// the match's pace as the screen does: every wait but the fade, and the screen's time, are stretched
-// by it (a count step only shortens, to fit).
+// the match's pace as the screen does: every wait but the fade, and the screen's time, are
+// stretched by it (a count step only shortens, to fit).
 #pragma once
 
 #include <cstdint>

@@ -64,9 +64,10 @@ void WordSelector::RunCountdown() {
   _counting = true;
   for (size_t i = 0; i < std::min<size_t>(2, _timerImage.size()); ++i)
     if (Image* image = _timerImage[i].get())
-      _timerTweens.push_back(UiTweens::FillAmount(*image, 0, GameManager::AtMatchPace(_selectionTime))
-                                 .SetEase(Ease::Linear)
-                                 .SetDelay(GameManager::AtMatchPace(kTimerDelay)));
+      _timerTweens.push_back(
+          UiTweens::FillAmount(*image, 0, GameManager::AtMatchPace(_selectionTime))
+              .SetEase(Ease::Linear)
+              .SetDelay(GameManager::AtMatchPace(kTimerDelay)));
   _selectLater = StartCoroutine(SelectWordLater());
 }
 

@@ -16,15 +16,15 @@
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "progression/coin_balance.h"
 #include "progression/preference_keys.h"
 #include "progression/quest_manager.h"
-#include "platform/core/time.h"
-#include "platform/ui/image.h"
-#include "words/word_selector.h"
 #include "services/pace.h"
+#include "words/word_selector.h"
 
 namespace {
 
@@ -220,7 +220,8 @@ TEST(GameScenePaceTest, EveryCountdownAPlayerMeetsRunsAtThePace) {
       scenes::RegisterAll(app.scenes());
       app.scenes().LoadScene(scenes::kGame);
       app.Step(kStep);
-      const Image* pie = PlayersSync::Instance ? PlayersSync::Instance->_countdownPie.get() : nullptr;
+      const Image* pie =
+          PlayersSync::Instance ? PlayersSync::Instance->_countdownPie.get() : nullptr;
       ASSERT_NE(pie, nullptr);
       const double start = Time::realtimeSinceStartup();
       double countdownAt = -1, roomGoneAt = -1, offerAt = -1, chosenAt = -1, turnAt = -1,
