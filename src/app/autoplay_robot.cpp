@@ -51,6 +51,11 @@ void AutoplayRobot::Enter(MatchState state) {
   if (!director->LocalPlayerTurn()) ++_guessTurns;
 }
 
+float AutoplayRobot::Paced(float seconds) const {
+  const GameManager* d = director.get();
+  return d ? d->Paced(seconds) : seconds;
+}
+
 void AutoplayRobot::Tap(const Component& target) {
   EventSystem* events = EventSystem::current();
   const RectTransform* rt = RectTransform::Of(&target.gameObject());
@@ -64,7 +69,7 @@ void AutoplayRobot::Offer() {
     _elapsed = 0;
     return;
   }
-  if (_elapsed < kOfferDelay) return;
+  if (_elapsed < Paced(kOfferDelay)) return;
   if (const WordOption* free = selector->_options[0].get()) Tap(*free);
   _next = 1;
 }
@@ -148,19 +153,19 @@ void AutoplayRobot::Guess() {
   for (int i : open) typed += w->_wordTokens[static_cast<size_t>(i)]->Guessed() ? 1 : 0;
   switch (_step) {
     case Step::typeHalf:
-      if (t < 2) return;
+      if (t < Paced(2)) return;
       if (typed * 2 >= total) {
         _step = Step::waitHint;
         return;
       }
       Press(CleanLetter(open[static_cast<size_t>(typed)]));
-      _next = _elapsed + 0.7f;
+      _next = _elapsed + Paced(0.7f);
       return;
     case Step::waitHint:
       if (!_hinted && w->helpShown() && hintButton && hintButton->IsInteractable()) {
         Tap(*hintButton);
         _hinted = true;
-        _next = _elapsed + 1.5f;
+        _next = _elapsed + Paced(1.5f);
         return;
       }
       // The first hint offer comes at 0.4 of the limit.
@@ -170,18 +175,18 @@ void AutoplayRobot::Guess() {
       if (total == 0) return;
       const int index = open[static_cast<size_t>(std::min(typed, total - 1))];
       Press(CleanLetter(index) == U'Q' ? U'X' : U'Q');
-      _next = _elapsed + 0.5f;
+      _next = _elapsed + Paced(0.5f);
       if (typed + 1 >= total) _step = Step::waitCheck;
       return;
     }
     case Step::waitCheck:
-      _next = _elapsed + 2;
+      _next = _elapsed + Paced(2);
       _step = _guessTurns % 2 == 1 ? Step::typeRight : Step::done;
       return;
     case Step::typeRight:
       if (typed < total) {
         Press(CleanLetter(open[static_cast<size_t>(typed)]));
-        _next = _elapsed + 0.5f;
+        _next = _elapsed + Paced(0.5f);
       }
       return;
     case Step::done:
@@ -196,7 +201,7 @@ void AutoplayRobot::Draw() {
   const DrawingsDB* db = DrawingsDB::Instance;
   const Whiteboard* board = Whiteboard::Instance;
   if (!events || !db || !board || !boardCamera || !words || _elapsed < _next) return;
-  if (_elapsed < kDrawDelay) return;
+  if (_elapsed < Paced(kDrawDelay)) return;
   const auto* drawings = db->Drawings().Find(words->CurrentWord());
   if (!drawings || drawings->empty()) return;
   const DrawData& drawing = drawings->front();
@@ -208,7 +213,7 @@ void AutoplayRobot::Draw() {
     _pressed = false;
     ++_stroke;
     _point = 0;
-    _next = _elapsed + 0.35f;
+    _next = _elapsed + Paced(0.35f);
     return;
   }
   const Vec2 world{s.x[_point] * board->ScaleFactor(),
@@ -221,5 +226,5 @@ void AutoplayRobot::Draw() {
     events->InjectPointerMove(_last);
   }
   ++_point;
-  _next = _elapsed + 0.03f;
+  _next = _elapsed + Paced(0.03f);
 }

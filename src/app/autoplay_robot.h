@@ -6,6 +6,8 @@
 // every other turn, types the word. At the end it waits for the prize pop-up to finish counting
 // (it closes itself) and taps the ranking's continue button. When the drawings fail to load it
 // taps the failure card's way back to the menu, and the run ends there with status 1.
+// It plays at the match's pace, as a player who chose that pace would: each of its own waits in a
+// turn is stretched by it, so a match at another pace is the same match, slower or faster.
 #pragma once
 
 #include <vector>
@@ -50,6 +52,7 @@ class AutoplayRobot : public Component {
   void LeaveRanking();
   void LeaveFailedRoom();
 
+  float Paced(float seconds) const;
   const std::vector<int>& OpenTokens();
   void Press(char32_t letter);
   char32_t CleanLetter(int token) const;

@@ -39,6 +39,8 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR      the game's content folder (default: ./data or the source tree's)\n"
          "  --user-dir DIR      the player's folder: preferences, profile, log\n"
          "  --country CC        the two-letter country the device reports (default: from LANG)\n"
+         "  --pace P            relaxed, normal or lively: store the pace setting (every timing a\n"
+         "                      player races against 1.5x, as it is, or 0.75x)\n"
          "  --lobby             the menu runs the online lobby client (sign-in, lobby, heartbeat; see the log)\n"
          "  --ads K=V,...       the simulated ad network: fill=0..1, failure=0..1, latency=S,\n"
          "                      init=S (<0: never starts), length=S, autoclose=0|1\n"
@@ -90,6 +92,10 @@ std::optional<std::string> CommandLine::Parse(int argc, const char* const* argv,
     } else if (a == "--country") {
       if (!value(v) || v.size() != 2) return "--country needs a two-letter country code, e.g. --country DE";
       out.country = v;
+    } else if (a == "--pace") {
+      const auto level = value(v) ? Pace::FromName(v) : std::nullopt;
+      if (!level) return "--pace needs relaxed, normal or lively, e.g. --pace relaxed";
+      out.pace = level;
     } else if (a == "--ads") {
       SimulatedAdSettings ads;
       if (!value(v)) return std::string("--ads needs settings, e.g. --ads fill=1,latency=0.5");

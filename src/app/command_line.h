@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdk/simulated_ad_settings.h"
+#include "services/pace.h"
 
 struct CommandLine {
   bool help = false;
@@ -24,6 +25,7 @@ struct CommandLine {
   std::optional<SimulatedAdSettings> ads;  // --ads: the simulated ad network
   std::string renderer;      // "gpu", "software" or empty: the accelerated one where there is one
   bool renderStats = false;  // with --headless: render every frame offscreen and print its cost
+  std::optional<PaceLevel> pace;  // --pace: stored as the pace setting at start
 
   // Fills `out` or returns a one-line error.
   static std::optional<std::string> Parse(int argc, const char* const* argv, CommandLine& out);

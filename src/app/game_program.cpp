@@ -24,6 +24,7 @@
 #include "platform/storage/resource_request.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/sdl_event_source.h"
+#include "services/pace.h"
 
 namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
@@ -44,6 +45,7 @@ bool GameProgram::SetUp(App& app) {
   if (!_cmd.userDir.empty()) AppPaths::SetUserDir(_cmd.userDir);
   Log::SetFolder(AppPaths::UserDir().string());
   PlayerPrefs::Open(AppPaths::UserDir() / PlayerPrefs::kFileName);
+  if (_cmd.pace) Pace::Set(*_cmd.pace);
   AnalyticsService::Open(AnalyticsService::DefaultFile());
   if (!_cmd.country.empty()) NativeLocale::SetCountryOverride(_cmd.country);
   Random::InitState(_cmd.seed.value_or(0x5EED));

@@ -31,6 +31,9 @@ constexpr float kMinTryGap = 5, kMaxTryGap = 7;
 constexpr int kMinTryRaise = 3, kMaxTryRaiseExclusive = 5;
 constexpr float kSkillStep = 0.5f;
 constexpr float kMinForcedDelay = 2, kMaxForcedDelay = 5;
+
+// Every wait of a bot, drawing or guessing, runs at the match's pace.
+float Paced(float seconds) { return GameManager::AtMatchPace(seconds); }
 }  // namespace
 
 // [SECTION] Seat operations
@@ -48,7 +51,7 @@ void Bot::DrawMode() {
   Player::DrawMode();
   lastDrawingIndex = -1;
   StopCoroutine(_drawingRoutine);
-  _drawingRoutine = StartCoroutine(DrawAfter(Random::Range(kMinDrawDelay, kMaxDrawDelay)));
+  _drawingRoutine = StartCoroutine(DrawAfter(Paced(Random::Range(kMinDrawDelay, kMaxDrawDelay))));
 }
 
 void Bot::GuessMode() {
@@ -96,7 +99,7 @@ void Bot::IncreaseSkill(int v) {
 
 Routine Bot::ForceCorrectHit() {
   StopCoroutine(_guessRoutine);
-  co_await WaitForSecondsRealtime(Random::Range(kMinForcedDelay, kMaxForcedDelay));
+  co_await WaitForSecondsRealtime(Paced(Random::Range(kMinForcedDelay, kMaxForcedDelay)));
   WordCorrect();
 }
 
@@ -147,7 +150,8 @@ Routine Bot::BotDrawNew() {
   bool firstStroke = true, firstPoint = true;
   while (_hasDrawing) {
     for (const StrokeData& stroke : _CurrentDrawData.drawing) {
-      co_await WaitForSeconds(firstStroke ? _timeBetweenStrokes : Jitter(_timeBetweenStrokes));
+      co_await WaitForSeconds(
+          Paced(firstStroke ? _timeBetweenStrokes : Jitter(_timeBetweenStrokes)));
       firstStroke = false;
       Whiteboard* board = Whiteboard::Instance;
       if (!board) co_return;
@@ -156,14 +160,16 @@ Routine Bot::BotDrawNew() {
       board->NewStroke();
       const size_t points = std::min(stroke.x.size(), stroke.y.size());
       for (size_t i = 0; i < points; ++i) {
-        co_await WaitForSeconds(firstPoint ? _timeBetweenPoints : Jitter(_timeBetweenPoints));
+        co_await WaitForSeconds(
+            Paced(firstPoint ? _timeBetweenPoints : Jitter(_timeBetweenPoints)));
         firstPoint = false;
         if (!(board = Whiteboard::Instance)) co_return;
         board->NewPoint({stroke.x[i] * _scaleFactor, stroke.y[i] * _scaleFactor + _offsetY, 0});
       }
       board->FinishStroke();
     }
-    co_await WaitForSecondsRealtime(Random::Range(kMinRestAfterDrawing, kMaxRestAfterDrawing));
+    co_await WaitForSecondsRealtime(
+        Paced(Random::Range(kMinRestAfterDrawing, kMaxRestAfterDrawing)));
     if (Whiteboard* board = Whiteboard::Instance) {
       board->SetColorStroke(0);
       board->ClearWhiteBoard(false);
@@ -182,7 +188,7 @@ Routine Bot::GuessTurn() {
   const int tries = Random::Range(1, 3);
   int made = 0;
   while (timer < warmUp) {
-    co_await WaitForSecondsRealtime(1);
+    co_await WaitForSecondsRealtime(Paced(1));  // the count is in ticks of a paced second
     ++timer;
     if (timer > kQuietSeconds && Random::Range(0, 100) < kMissChancePercent && made < tries) {
       ++made;
@@ -191,7 +197,7 @@ Routine Bot::GuessTurn() {
   }
   _skillLevel = Random::Range(kMinSkill, kMaxSkillExclusive);
   for (;;) {
-    co_await WaitForSecondsRealtime(Random::Range(kMinTryGap, kMaxTryGap));
+    co_await WaitForSecondsRealtime(Paced(Random::Range(kMinTryGap, kMaxTryGap)));
     TryToFind();  // a find stops this routine through NoneMode
   }
 }
@@ -222,7 +228,7 @@ bool Bot::DrawingPhaseActive() {
 
 Routine Bot::RaiseSkill(int steps) {
   for (int i = 0; i < steps; ++i) {
-    co_await WaitForSeconds(kSkillStep);
+    co_await WaitForSeconds(Paced(kSkillStep));
     _skillLevel = std::min(std::max(_skillLevel + 1, 0), kMaxSkill);
   }
 }

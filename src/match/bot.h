@@ -4,7 +4,8 @@
 // seconds with its skill as the chance, but only once the board shows more than three strokes.
 // It never types: a hit icon and a miss icon slide out above the seat instead.
 //
-// Timing (all waits belong to the bot and die with it):
+// Timing (all waits belong to the bot and die with it; each runs at the match's pace,
+// GameManager::Paced, so the replay and the guessing stretch together):
 //   DrawMode -> 0.5..1 s (game) -> replay: first stroke pause exactly _timeBetweenStrokes, first
 //     point pause exactly _timeBetweenPoints, every later pause uniform within +-1/3 of its base
 //     (game time); 2..4 s (real) after a drawing, the board is cleared and another one begins.

@@ -7,7 +7,8 @@
 
 class EndRoundView : public Component {
  public:
-  // The director keeps the screen up this long after Show (real time) before it hides it.
+  // The director keeps the screen up this long after Show (real time, at the match's pace) before
+  // it hides it.
   static constexpr float kShownTime = 6;
   // What the screen shows last stays at least this long before it hides.
   static constexpr float kReadableTime = 1.5f;

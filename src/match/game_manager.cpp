@@ -38,6 +38,7 @@
 #include "services/firebase_events_launcher.h"
 #include "services/haptics.h"
 #include "services/localization_manager.h"
+#include "services/pace.h"
 #include "words/keyboard.h"
 #include "words/word_manager.h"
 #include "words/word_selector.h"
@@ -110,6 +111,7 @@ Routine GameManager::StartScene() {
   SetActive(_gameOver.get(), false);
   SetActive(_wordSelectorGroup.get(), false);
   _state = MatchState::waiting;
+  _limitTime = Paced(_limitTime);  // the hint offers and the red part are shares of it
   if (_waitingRoomReady) co_await WaitUntil([this] { return _waitingRoomReady(); });
 
   SetActive(_main.get(), true);
@@ -117,7 +119,7 @@ Routine GameManager::StartScene() {
   PlaySound(SoundEnum::empezar);
   _localPlayerTurn = IsLocal(Drawer());
   if (RectTransform* flag = _turnFlag.get()) {
-    UiTweens::AnchorPosY(*flag, 0, kMenuDelay).SetDelay(kFlagDelay);
+    UiTweens::AnchorPosY(*flag, 0, kMenuDelay).SetDelay(Paced(kFlagDelay));
   }
   SetUpKeyboardByLanguage();
   PrepMatch();
@@ -230,7 +232,7 @@ Routine GameManager::OtherPlayerChoosingPanel() {
   }
   if (!drawer || !IsBot(drawer)) co_return;
   Sequence s = Tweens::NewSequence(&gameObject());
-  s.AppendInterval(Random::Range(3.0f, 5.0f));
+  s.AppendInterval(Paced(Random::Range(3.0f, 5.0f)));
   if (fake) s.Append(UiTweens::Fade(*fake, 0, kMenuDelay));
   Ref<CanvasGroup> ref(fake);
   s.OnComplete([this, ref] {
@@ -365,10 +367,10 @@ Routine GameManager::EndRound(bool playerLeft) {
   Log::Info(Stamp() + "The turn ends");
   if (WordManager* words = _wordManager.get()) words->HideHelp();
   AddTurnPoints();
-  co_await WaitForSecondsRealtime(1);
+  co_await WaitForSecondsRealtime(Paced(1));
 
   ShowEndOfTurn(playerLeft);
-  co_await WaitForSecondsRealtime(EndRoundView::kShownTime);
+  co_await WaitForSecondsRealtime(Paced(EndRoundView::kShownTime));
 
   for (Player* p : _actualPlayers) p->SetPlayerInput(PlayerInputState::none);
   _winners.clear();
@@ -640,6 +642,7 @@ void GameManager::Awake() {
     return;
   }
   instance = this;
+  _pace = Pace::Scale();
   Whiteboard::onClearRaisesSkill = [this] { IncreaseBotsSkill(); };
 }
 

@@ -79,6 +79,9 @@ class GameManager : public Component {
   std::string _wordset;
   std::vector<Player*> _winners;
   std::vector<int32_t> _winnerScores;
+  // This match's pace (Pace::Scale), read once as the scene wakes: a change in the options
+  // reaches the next match. It stretches every wait a player races against.
+  float _pace = 1;
 
   // Scene links.
   Ref<WordManager> _wordManager;
@@ -141,6 +144,11 @@ class GameManager : public Component {
   void SetUpKeyboardByLanguage();
   void ShowPopUpCoins();
   void ButtonSound();
+
+  // `seconds` at this match's pace (at Normal exactly `seconds`).
+  float Paced(float seconds) const { return seconds * _pace; }
+  // The same at the running match's pace; `seconds` as they are without a match.
+  static float AtMatchPace(float seconds) { return instance ? instance->Paced(seconds) : seconds; }
 
   MatchState state() const { return _state; }
   // The words of the last offer, as given to the word selector.

@@ -31,6 +31,9 @@ constexpr float kMinRowShare = 0.25f, kMaxRowShare = 0.5f;  // of _botsTime, bet
 void PlaySound(SoundEnum sound) {
   if (AudioManager* audio = AudioManager::instance) audio->PlaySound(sound);
 }
+
+// The room fills and counts down at the match's pace, its pie with it.
+float Paced(float seconds) { return GameManager::AtMatchPace(seconds); }
 }  // namespace
 
 // [SECTION] Operations
@@ -61,7 +64,7 @@ void PlayersSync::Start() {
   Ready = false;
   StartCoroutine(LobbyOfBots());
   if (Image* pie = _countdownPie.get()) {
-    UiTweens::FillAmount(*pie, 0, _timeOut + _botsTime).SetEase(Ease::Linear);
+    UiTweens::FillAmount(*pie, 0, Paced(_timeOut + _botsTime)).SetEase(Ease::Linear);
   }
 }
 
@@ -76,20 +79,20 @@ Routine PlayersSync::LobbyOfBots() {
   _seats.clear();
   if (GameManager* director = GameManager::instance) director->_actualPlayers.clear();
   SeatLocalPlayer();
-  co_await WaitForSecondsRealtime(Random::Range(kMinFirstWait, kMaxFirstWait));
+  co_await WaitForSecondsRealtime(Paced(Random::Range(kMinFirstWait, kMaxFirstWait)));
 
   SeatBots();
   if (Player* row = _waitingPlayer.get()) row->Init(LocalProfile(), true);
-  co_await WaitForSecondsRealtime(_timeOut * 0.5f);
+  co_await WaitForSecondsRealtime(Paced(_timeOut * 0.5f));
 
   float accumulated = 0;
   for (size_t i = 0; static_cast<int>(i) < _MaxPlayer && i < _waitingPlayers.size(); ++i) {
     if (!ShowRow(i)) break;
     const float d = Random::Range(kMinRowShare * _botsTime, kMaxRowShare * _botsTime);
     accumulated += d;
-    co_await WaitForSecondsRealtime(d);
+    co_await WaitForSecondsRealtime(Paced(d));
   }
-  if (_botsTime - accumulated > 0) co_await WaitForSecondsRealtime(_botsTime - accumulated);
+  if (_botsTime - accumulated > 0) co_await WaitForSecondsRealtime(Paced(_botsTime - accumulated));
 
   _phase = Phase::waitingForDrawings;
   co_await WaitUntil(DrawingsSettled);
@@ -203,7 +206,7 @@ Routine PlayersSync::Countdown() {
   for (int n = kCountdownFrom; n >= 1; --n) {
     if (Text* label = _countdownText.get()) label->SetText(std::to_string(n));
     PlaySound(SoundEnum::countdownBeep);
-    co_await WaitForSeconds(1);
+    co_await WaitForSeconds(Paced(1));
   }
   _phase = Phase::done;
   gameObject().SetActive(false);

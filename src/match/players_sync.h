@@ -9,6 +9,7 @@
 //   after the last by 0.25..0.5 of _botsTime (real) -> _botsTime after the first row (or at once
 //   after the last, when the delays add up to more) -> drawings loaded -> Ready -> countdown:
 //   rows fade (0.25 s) -> 3, 2, 1 (a second each, game time) -> the room's object is deactivated.
+// Every wait but the rows' fade, and the pie, run at the match's pace (GameManager::Paced).
 // When the drawings cannot be loaded the room never raises Ready: it says which file and what
 // failed, logs it as an error, and offers the way back to the menu (BackToMenu).
 #pragma once

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "match/game_manager.h"
 #include "match/picture_sprites.h"
 #include "match/player.h"
 #include "match/user.h"
@@ -24,6 +25,8 @@ namespace {
 void SetShown(const Ref<GameObject>& mark, bool shown) {
   if (GameObject* o = mark.get()) o->SetActive(shown);
 }
+
+float Paced(float seconds) { return GameManager::AtMatchPace(seconds); }
 
 // An image with no picture would draw a plain square, so it is switched off instead.
 void ShowSprite(Image* image, std::shared_ptr<Sprite> sprite) {
@@ -52,7 +55,7 @@ void EndRoundPlayer::ScheduleCount() {
   CanvasGroup* scoreCanvas = _scoreCanvas.get();
   if (!scoreCanvas) {
     Tweens::NewSequence(&gameObject())
-        .AppendInterval(kFilledTime + Constants::MENU_DELAY)
+        .AppendInterval(Paced(kFilledTime) + Constants::MENU_DELAY)
         .AppendCallback([this] { StartCount(); });
     return;
   }
@@ -60,9 +63,11 @@ void EndRoundPlayer::ScheduleCount() {
   Tweens::KillTweensOf(&scoreCanvas->gameObject());
   scoreCanvas->alpha = _points > 0 ? 1 : 0;
   Ref<EndRoundPlayer> self(this);
-  UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY).SetDelay(kFilledTime).OnComplete([self] {
-    if (EndRoundPlayer* row = self.get()) row->StartCount();
-  });
+  UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY)
+      .SetDelay(Paced(kFilledTime))
+      .OnComplete([self] {
+        if (EndRoundPlayer* row = self.get()) row->StartCount();
+      });
 }
 
 bool EndRoundPlayer::counting() const { return _count && App::Get().routines().IsRunning(_count); }
@@ -71,18 +76,18 @@ void EndRoundPlayer::StartCount() {
   if (isActiveAndEnabled()) _count = StartCoroutine(CountUp());
 }
 
-float EndRoundPlayer::CountStep(int points) {
+float EndRoundPlayer::CountStep(int points, float pace) {
   if (points <= 0) return kCountStep;
-  return std::min(kCountStep, kLongestCount / static_cast<float>(points));
+  return std::min(kCountStep, LongestCount(pace) / static_cast<float>(points));
 }
 
 // Points fall due by the clock rather than by chained waits, so that short steps do not stretch
 // to whole frames: the count ends on time whatever the frame rate.
 Routine EndRoundPlayer::CountUp() {
-  co_await WaitForSecondsRealtime(kCountPause);
+  co_await WaitForSecondsRealtime(Paced(kCountPause));
   const int base = ShownScore();
   const int target = base + _points;
-  const float step = CountStep(_points);
+  const float step = CountStep(_points, Paced(1));
   int shown = base;
   const double start = Time::realtimeSinceStartup();
   while (shown < target) {
@@ -97,7 +102,7 @@ Routine EndRoundPlayer::CountUp() {
     }
     if (shown < target) co_await NextFrame();
   }
-  co_await WaitForSecondsRealtime(step + kAfterCount);
+  co_await WaitForSecondsRealtime(step + Paced(kAfterCount));
   if (CanvasGroup* scoreCanvas = _scoreCanvas.get()) {
     UiTweens::Fade(*scoreCanvas, 0, Constants::MENU_DELAY).SetDelay(kScoreCanvasDelay);
   }

@@ -5,7 +5,9 @@
 // Timing after SetInfo: 2 s as filled, the score group fades out (0.25 s), then, on real time,
 // 0.5 s and one point every 0.1 s. A row with n points has counted them 2.75 + 0.1 n s after
 // SetInfo; rows count independently. A count that would not end kReadableTime before the screen
-// goes (more than 17 points) steps faster, so that every row shows its total in time.
+// goes (more than 17 points) steps faster, so that every row shows its total in time. The row keeps
+// the match's pace as the screen does: every wait but the fade, and the screen's time, are
+// stretched by it (a count step only shortens, to fit).
 #pragma once
 
 #include <cstdint>
@@ -28,12 +30,16 @@ class EndRoundPlayer : public Component {
   static constexpr float kCountStep = 0.1f;
   static constexpr float kAfterCount = 2;
   static constexpr float kScoreCanvasDelay = 5;  // the score group's second fade, after the count
-  // Whole count of one row at most: it then ends kReadableTime before the screen hides.
-  static constexpr float kLongestCount = EndRoundView::kShownTime - EndRoundView::kReadableTime -
-                                         (kFilledTime + Constants::MENU_DELAY + kCountPause);
+  // Whole count of one row at most, at a pace: it then ends kReadableTime (at that pace) before
+  // the screen hides.
+  static float LongestCount(float pace = 1) {
+    return (EndRoundView::kShownTime - EndRoundView::kReadableTime - kFilledTime - kCountPause) *
+               pace -
+           Constants::MENU_DELAY;
+  }
 
-  // The wait after each point of a count of `points`.
-  static float CountStep(int points);
+  // The wait after each point of a count of `points`, at a pace.
+  static float CountStep(int points, float pace = 1);
 
   Ref<Text> _name;
   Ref<Text> _score;

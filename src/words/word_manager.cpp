@@ -320,7 +320,8 @@ void WordManager::ShowHelp() {
   if (!hints) return;
   _hintsTween.Kill();
   StopCoroutine(_hideHelpLater);  // a new offer gets its own full time on screen
-  _hintsTween = UiTweens::Fade(*hints, 1, kHintFade).OnComplete([this] {
+  // The offer opens and stays at the match's pace.
+  _hintsTween = UiTweens::Fade(*hints, 1, GameManager::AtMatchPace(kHintFade)).OnComplete([this] {
     if (CanvasGroup* group = _hints.get()) group->interactable = group->blocksRaycasts = true;
     _helpShown = true;
     _hideHelpLater = StartCoroutine(HideHelpLater());
@@ -329,7 +330,7 @@ void WordManager::ShowHelp() {
 }
 
 Routine WordManager::HideHelpLater() {
-  co_await WaitForSeconds(kHintOpen);
+  co_await WaitForSeconds(GameManager::AtMatchPace(kHintOpen));
   HideHelp();
 }
 

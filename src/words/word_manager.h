@@ -10,8 +10,8 @@
 // it, so the word typed out in full is right as well as its open letters alone. A right row solves
 // the word for the local seat; a wrong one shakes, empties and takes keys again 0.25 s later.
 // Automatic characters (space, hyphen, apostrophe) fill themselves in. Hints: the director asks
-// twice a turn; an offer shows only when the player can pay, stays 4 s, and reveals one random
-// open letter, at most `_lettersAvailable` per match.
+// twice a turn; an offer shows only when the player can pay, stays 4 s (at the match's pace), and
+// reveals one random open letter, at most `_lettersAvailable` per match.
 //
 // Built by a scene builder: it sets `_wordTokens`, `_wordFrame` and `_hints` (whose button calls
 // ClickHelp); the rest has working defaults. One per match scene (`instance`).

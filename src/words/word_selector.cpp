@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "match/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/utf8.h"
 #include "platform/tween/ease.h"
@@ -58,13 +59,15 @@ Routine WordSelector::CountdownWhenTouchable() {
   RunCountdown();
 }
 
+// The countdown runs at the match's pace, its images with it.
 void WordSelector::RunCountdown() {
   _counting = true;
   for (size_t i = 0; i < std::min<size_t>(2, _timerImage.size()); ++i)
     if (Image* image = _timerImage[i].get())
-      _timerTweens.push_back(UiTweens::FillAmount(*image, 0, _selectionTime)
-                                 .SetEase(Ease::Linear)
-                                 .SetDelay(kTimerDelay));
+      _timerTweens.push_back(
+          UiTweens::FillAmount(*image, 0, GameManager::AtMatchPace(_selectionTime))
+              .SetEase(Ease::Linear)
+              .SetDelay(GameManager::AtMatchPace(kTimerDelay)));
   _selectLater = StartCoroutine(SelectWordLater());
 }
 
@@ -101,7 +104,7 @@ void WordSelector::ResetTimers() {
 }
 
 Routine WordSelector::SelectWordLater() {
-  co_await WaitForSeconds(_selectionTime);
+  co_await WaitForSeconds(GameManager::AtMatchPace(_selectionTime));
   SelectWord();
 }
 

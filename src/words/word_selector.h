@@ -1,11 +1,11 @@
 // WordSelector: the offer of words to the local drawer, with its countdown and coin label.
 //
 // The first `_freeOptions` options are free, the others cost kWordPrice coins. The countdown runs
-// the two timer images down over `_selectionTime` (after a 1 s delay) and picks the first option
-// when the player has not chosen by then; it starts once the offer can be tapped, not while
-// something covers it. One choice per offer: after a pick, by tap or by the countdown, the offer
-// takes no other until the next StartTimer. Built by a scene builder that sets the options, the
-// coin label, the timer images and the time.
+// the two timer images down over `_selectionTime` (after a 1 s delay; both at the match's pace,
+// GameManager::Paced) and picks the first option when the player has not chosen by then; it
+// starts once the offer can be tapped, not while something covers it. One choice per offer: after
+// a pick, by tap or by the countdown, the offer takes no other until the next StartTimer. Built by
+// a scene builder that sets the options, the coin label, the timer images and the time.
 #pragma once
 
 #include <cstdint>

@@ -29,4 +29,31 @@ TEST(CommandLineTest, SecondsAreBoundedToADay) {
   }
 }
 
+TEST(CommandLineTest, PaceTakesOneOfItsThreeNames) {
+  struct Case {
+    std::vector<const char*> args;
+    std::optional<PaceLevel> level;  // none: an error
+  };
+  const Case cases[] = {{{"--pace", "relaxed"}, PaceLevel::Relaxed},
+                        {{"--pace", "normal"}, PaceLevel::Normal},
+                        {{"--pace", "lively"}, PaceLevel::Lively},
+                        {{"--pace", "Relaxed"}, std::nullopt},
+                        {{"--pace", "slow"}, std::nullopt},
+                        {{"--pace", ""}, std::nullopt},
+                        {{"--pace"}, std::nullopt}};
+  for (const Case& c : cases) {
+    CommandLine cmd;
+    const auto error = Parse(c.args, cmd);
+    const std::string shown = c.args.size() > 1 ? c.args[1] : "(nothing)";
+    EXPECT_EQ(cmd.pace, c.level) << shown;
+    EXPECT_EQ(error.has_value(), !c.level.has_value()) << shown;
+    if (error) {
+      EXPECT_NE(error->find("--pace needs relaxed, normal or lively"), std::string::npos) << *error;
+    }
+  }
+  CommandLine none;
+  EXPECT_FALSE(Parse({"--headless"}, none).has_value());
+  EXPECT_FALSE(none.pace.has_value()) << "without the flag the stored setting stays";
+}
+
 }  // namespace

@@ -287,4 +287,37 @@ TEST_F(EndRoundScreenTest, NextTurnsRowStartsFreshAfterAnUnfinishedCount) {
   EXPECT_EQ(rows[0].points->text, "");
 }
 
+// At another pace the director keeps the screen up for that share of 6 s, and a first find at
+// once on that pace's clock (its whole limit plus 3) still counts up in time to be read: the row
+// waits and steps at the pace, and steps faster only to fit.
+TEST_F(EndRoundScreenTest, AtEveryPaceTheLongestCountEndsInTimeToBeRead) {
+  struct Case {
+    float pace;
+    int most;  // 60 s at Normal
+  };
+  for (const Case c : {Case{1.5f, 93}, Case{1, 63}, Case{0.75f, 48}}) {
+    SCOPED_TRACE(c.pace);
+    director->_pace = c.pace;
+    director->_actualPlayers = {&Seat("First", 100 + c.most, c.most),
+                                &Seat("Drawer", 30, 10, PlayerInputState::draw)};
+    sounds->ClearRecords();
+    const double shownAt = Time::realtimeSinceStartup();
+    screen->Show(EndRoundType::winGuess, false);
+    const double shown = EndRoundView::kShownTime * c.pace;
+    const double readFrom = shown - EndRoundView::kReadableTime * c.pace;
+    Run(readFrom + 1.0 / 60);
+    EXPECT_EQ(rows[0].score->text, std::to_string(100 + c.most));
+    EXPECT_EQ(rows[0].points->text, "");
+    EXPECT_EQ(rows[1].score->text, "30");
+    const std::vector<double> plays = Plays(SoundEnum::points);
+    ASSERT_EQ(plays.size(), static_cast<size_t>(c.most + 10));
+    // The chip shows the points for 2 s and fades (0.25 s); the count begins 0.5 s later.
+    EXPECT_NEAR(plays.front() - shownAt, 2.5 * c.pace + 0.25, 0.05);
+    Run(shown - readFrom - 2.0 / 60);
+    EXPECT_EQ(Plays(SoundEnum::points).size(), plays.size()) << "nothing moves while it is read";
+    screen->Hide();
+    Run(1.2);
+  }
+}
+
 }  // namespace
