@@ -1,6 +1,7 @@
 #include "match/game_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -314,7 +315,9 @@ void GameManager::WinRound(Player* winner) {
   // A find after the turn has ended, or a seat's second find of the same turn, counts for nothing.
   if (!_gameActive || !winner || Contains(_winners, winner)) return;
   _winners.push_back(winner);
-  _winnerScores.push_back(static_cast<int>(_limitTime) - _lastTime);
+  // Points are the seconds left on a normal-pace clock, so a slower pace earns no more than another.
+  const int secondsLeft = static_cast<int>(_limitTime) - _lastTime;
+  _winnerScores.push_back(_pace == 1 ? secondsLeft : static_cast<int>(std::lround(secondsLeft / _pace)));
   if (_winners.size() == 1) {
     Log::Info("Primer ganador: " + std::to_string(_winnerScores[0]));
     _winnerScores[0] += static_cast<int>(kFirstFinderBonus);

@@ -149,7 +149,8 @@ Match PlayAt(PaceLevel level) {
 }
 
 // The same match at another pace: the same turns, words and finders in the same order, every find
-// at the pace's share of the clock (to a frame), and the points of the longer or shorter clock.
+// at the pace's share of the clock (to a frame), and the points of the normal clock: the seconds
+// left, shrunk or stretched back, so a pace earns what the same find earns at Normal (to a second).
 void ExpectSameMatchAtPace(const Match& normal, const Match& paced, float scale) {
   EXPECT_FLOAT_EQ(paced.pace, scale);
   EXPECT_FLOAT_EQ(paced.limit, kLimit * scale);
@@ -171,7 +172,9 @@ void ExpectSameMatchAtPace(const Match& normal, const Match& paced, float scale)
       EXPECT_EQ(y.second, static_cast<int>(y.clock)) << x.finder;
       const int bonus = f == 0 ? 3 : 0;
       EXPECT_EQ(x.points, kLimit - x.second + bonus);
-      EXPECT_EQ(y.points, static_cast<int>(kLimit * scale) - y.second + bonus) << x.finder;
+      const int left = static_cast<int>(kLimit * scale) - y.second;
+      EXPECT_EQ(y.points, static_cast<int>(std::lround(left / scale)) + bonus) << x.finder;
+      EXPECT_NEAR(y.points, x.points, 1) << x.finder;
     }
   }
 }
