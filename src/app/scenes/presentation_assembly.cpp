@@ -31,6 +31,7 @@
 #include "presentation/prize_screen.h"
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
+#include "presentation/turn_replay.h"
 #include "progression/catalogue_reader.h"
 #include "progression/coins_updater.h"
 #include "progression/pop_ups_manager.h"
@@ -169,6 +170,38 @@ EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
   return row;
 }
 
+// The button on the board and the word under it while the replay runs, in a box over the whole
+// canvas. The screen and the word banner step aside for the replay.
+TurnReplay& BuildTurnReplay(GameObject& root, Area area, CanvasGroup& screen) {
+  GameObject& o =
+      kit.Box(root, {-area.x, -area.y, 1080, kCanvasHeight}, Anchor::topLeft, "Watch again")
+          .gameObject();
+  auto& replay = o.AddComponent<TurnReplay>();
+  replay._stepAside = {&screen};
+
+  CanvasGroup& caption = kit.Group(o, false, "Replay caption");
+  const Area c = kReplayCaptionArea;
+  Image& ground = kit.Panel(caption.gameObject(), c, Role::paper, 0, "Ground");
+  ground.raycastTarget = true;  // the match's controls under it take no tap meanwhile
+  kit.LocalizedLabel(caption.gameObject(), {c.x + 40, c.y + 40, c.w - 80, 80}, "theWordWas",
+                     Style::body, Role::quiet);
+  replay._captionWord = &Sized(
+      kit.Label(caption.gameObject(), {c.x + 40, c.y + 130, c.w - 80, 170}, Style::display,
+                Role::accent),
+      104);
+  replay._caption = &caption;
+
+  CanvasGroup& offer = kit.Group(o, false, "Offer");
+  Ref<TurnReplay> ref(&replay);
+  replay._button = &kit.Button(offer.gameObject(), kWatchAgainButton, Icon::Play, "watchAgain",
+                               Look::primary, Layout::row, [ref] {
+                                 if (TurnReplay* r = ref.get()) r->WatchAgain();
+                               });
+  replay._offer = &offer;
+  offer.gameObject().SetActive(false);
+  return replay;
+}
+
 }  // namespace
 
 EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
@@ -213,6 +246,9 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
     screen._endRoundPlayers.push_back(
         &BuildRow(panel, i, {card.x + 24, y, card.w - 48, rowHeight}));
   }
+
+  screen._replay = &BuildTurnReplay(root.gameObject(), area,
+                                    screenObject.AddComponent<CanvasGroup>());
 
   // The front fade lies over the screen and outside it: it must outlive the screen's hiding.
   Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
