@@ -229,7 +229,8 @@ void TurnReplay::StepAside(bool aside, float duration) {
       _aside.push_back({director->_word, director->_word->alpha});
   }
   for (const Aside& a : _aside) {
-    if (CanvasGroup* g = a.group.get()) _asideFades.push_back(UiTweens::Fade(*g, aside ? 0 : a.alpha, duration));
+    if (CanvasGroup* g = a.group.get())
+      _asideFades.push_back(UiTweens::Fade(*g, aside ? 0 : a.alpha, duration));
   }
   if (!aside) _aside.clear();
   if (CanvasGroup* caption = _caption.get()) {

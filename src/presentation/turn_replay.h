@@ -33,12 +33,12 @@ class Whiteboard;
 
 class TurnReplay : public Component {
  public:
-  static constexpr float kSlowdown = 2;        // half speed
-  static constexpr float kLongestPause = 1;    // drawn seconds; longer rests of the pen are cut
-  static constexpr float kStepAside = 0.25f;   // the overlays fade out before the first point
-  static constexpr float kLinger = 1;          // the finished drawing alone
-  static constexpr float kComeBack = 0.5f;     // the overlays fade back in
-  static constexpr float kCalm = 2.5f;         // after the overlays are back, before the turn goes on
+  static constexpr float kSlowdown = 2;          // half speed
+  static constexpr float kLongestPause = 1;      // drawn seconds; longer rests of the pen are cut
+  static constexpr float kStepAside = 0.25f;     // the overlays fade out before the first point
+  static constexpr float kLinger = 1;            // the finished drawing alone
+  static constexpr float kComeBack = 0.5f;       // the overlays fade back in
+  static constexpr float kCalm = 2.5f;           // then a calm look before the turn goes on
   static constexpr int kLineOrderOverCover = 1;  // drawn this far over the board's white cover
 
   struct Point {
@@ -100,11 +100,11 @@ class TurnReplay : public Component {
 
   // Recording.
   bool _wasActive = false;
-  Drawing _live;                     // the board's strokes now, in board order
+  Drawing _live;                            // the board's strokes now, in board order
   std::vector<const Stroke*> _liveObjects;  // compared only, never followed
-  Drawing _wiped;                    // the last drawing a clear took off
-  Drawing _turn;                     // frozen when the drawing phase ends
-  std::string _word;                 // its word, as the players read it
+  Drawing _wiped;                           // the last drawing a clear took off
+  Drawing _turn;                            // frozen when the drawing phase ends
+  std::string _word;                        // its word, as the players read it
   // Replay.
   bool _running = false;
   int _replaysStarted = 0;

@@ -76,8 +76,8 @@ class Pen : public Component {
 std::vector<Act> Line(int stroke, int color, int from, int count, int every) {
   std::vector<Act> acts;
   for (int i = 0; i < count; ++i)
-    acts.push_back({Act::point, from + i * every, stroke, color,
-                    {10.0f * stroke + 1, 2.0f + i, 0}});
+    acts.push_back(
+        {Act::point, from + i * every, stroke, color, {10.0f * stroke + 1, 2.0f + i, 0}});
   return acts;
 }
 std::vector<Act> Join(std::initializer_list<std::vector<Act>> parts) {
@@ -119,7 +119,8 @@ class TurnReplayTest : public MatchFixture {
     replay = &watch.AddComponent<TurnReplay>();
     offer = &RectTransform::Create("Offer", &watch).gameObject().AddComponent<CanvasGroup>();
     offer->alpha = 0;
-    button = &RectTransform::Create("Button", &offer->gameObject()).gameObject().AddComponent<Button>();
+    button =
+        &RectTransform::Create("Button", &offer->gameObject()).gameObject().AddComponent<Button>();
     button->onClick.AddListener([this] { replay->WatchAgain(); });
     offer->gameObject().SetActive(false);
     replay->_offer = offer;
@@ -291,7 +292,8 @@ TEST_F(TurnReplayTest, PressingAgainWhileItRunsStartsNoSecondReplay) {
 // back by undoing "Clear all" keeps its times, and a bot that had only begun another drawing
 // leaves the one it finished.
 TEST_F(TurnReplayTest, TheTurnsDrawingIsWhatTheBoardLastShowed) {
-  const std::vector<Act> a = Join({Line(0, 0, 0, 5, 6), Line(1, 0, 40, 5, 6), Line(2, 0, 80, 5, 6)});
+  const std::vector<Act> a =
+      Join({Line(0, 0, 0, 5, 6), Line(1, 0, 40, 5, 6), Line(2, 0, 80, 5, 6)});
   struct Case {
     const char* name;
     bool botDraws;
@@ -300,16 +302,26 @@ TEST_F(TurnReplayTest, TheTurnsDrawingIsWhatTheBoardLastShowed) {
   };
   const Case cases[] = {
       {"undo", false, Join({a, {Do(Act::undo, 110)}}), {1, 11}},
-      {"clear, then a new drawing", false, Join({a, {Do(Act::clearAll, 110)}, Line(3, 0, 120, 4, 6)}),
+      {"clear, then a new drawing",
+       false,
+       Join({a, {Do(Act::clearAll, 110)}, Line(3, 0, 120, 4, 6)}),
        {31}},
-      {"clear, then its undo", false, Join({a, {Do(Act::clearAll, 110), Do(Act::undo, 120)}}),
+      {"clear, then its undo",
+       false,
+       Join({a, {Do(Act::clearAll, 110), Do(Act::undo, 120)}}),
        {1, 11, 21}},
       {"clear at the end", false, Join({a, {Do(Act::clearAll, 110)}}), {1, 11, 21}},
       {"nothing drawn", false, {}, {}},
-      {"bot begins again", true, Join({a, {Do(Act::botClear, 110)}, Line(3, 0, 130, 4, 6)}),
+      {"bot begins again",
+       true,
+       Join({a, {Do(Act::botClear, 110)}, Line(3, 0, 130, 4, 6)}),
        {1, 11, 21}},
-      {"bot finishes again", true,
-       Join({a, {Do(Act::botClear, 110)}, Line(3, 0, 130, 4, 6), Line(4, 0, 160, 4, 6),
+      {"bot finishes again",
+       true,
+       Join({a,
+             {Do(Act::botClear, 110)},
+             Line(3, 0, 130, 4, 6),
+             Line(4, 0, 160, 4, 6),
              Line(5, 0, 190, 4, 6)}),
        {31, 41, 51}},
   };

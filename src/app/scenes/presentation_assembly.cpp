@@ -185,10 +185,9 @@ TurnReplay& BuildTurnReplay(GameObject& root, Area area, CanvasGroup& screen) {
   ground.raycastTarget = true;  // the match's controls under it take no tap meanwhile
   kit.LocalizedLabel(caption.gameObject(), {c.x + 40, c.y + 40, c.w - 80, 80}, "theWordWas",
                      Style::body, Role::quiet);
-  replay._captionWord = &Sized(
-      kit.Label(caption.gameObject(), {c.x + 40, c.y + 130, c.w - 80, 170}, Style::display,
-                Role::accent),
-      104);
+  replay._captionWord = &Sized(kit.Label(caption.gameObject(), {c.x + 40, c.y + 130, c.w - 80, 170},
+                                         Style::display, Role::accent),
+                               104);
   replay._caption = &caption;
 
   CanvasGroup& offer = kit.Group(o, false, "Offer");
@@ -247,8 +246,8 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
         &BuildRow(panel, i, {card.x + 24, y, card.w - 48, rowHeight}));
   }
 
-  screen._replay = &BuildTurnReplay(root.gameObject(), area,
-                                    screenObject.AddComponent<CanvasGroup>());
+  screen._replay =
+      &BuildTurnReplay(root.gameObject(), area, screenObject.AddComponent<CanvasGroup>());
 
   // The front fade lies over the screen and outside it: it must outlive the screen's hiding.
   Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
