@@ -14,6 +14,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_pipeline.h"
 #include "platform/render/renderer.h"
@@ -141,6 +142,35 @@ TEST_P(GameWatchAgainTest, TheRobotsDrawingPlaysAgainWhileTheMatchWaits) {
   ASSERT_TRUE(RunUntil([&] { return director->ActualTurn() != turn; }, 10));
   EXPECT_TRUE(RunUntil([&] { return director->state() == State::drawingPhase; }, 20))
       << "the next turn starts";
+}
+
+// A bot's turn: its drawing plays again at half the pace the bot drew it, then the match goes on.
+TEST_P(GameWatchAgainTest, ABotsDrawingPlaysAgainAtHalfItsPace) {
+  if (std::string(GetParam()) != "EN") GTEST_SKIP() << "one language is enough here";
+  app.scenes().LoadScene(scenes::kGame);
+  GameManager* director = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return (director = GameManager::instance) && director->ActualTurn() == 1 &&
+               director->state() == State::drawingPhase;
+      },
+      240));
+  ASSERT_TRUE(RunUntil([&] { return director->state() == State::endOfTurn; }, 90));
+  auto* screen = dynamic_cast<EndRoundScreen*>(director->_EnRoundScreen.get());
+  TurnReplay* replay = screen->_replay.get();
+  ASSERT_TRUE(RunUntil([&] { return replay->_offer->interactable; }, 3));
+  const TurnReplay::Drawing& drawing = replay->turnDrawing();
+  ASSERT_FALSE(drawing.empty());
+  const float span = drawing.back().points.back().time - drawing.front().points.front().time;
+  const double pressed = Time::timeAsDouble();
+  replay->_button->Press();
+  ASSERT_TRUE(RunUntil([&] { return replay->shownLines() > drawing.size() / 2; }, 60));
+  Shot("watch_again_bot_replay_EN.png");  // over the guessing controls, to look at
+  ASSERT_TRUE(RunUntil([&] { return !replay->running(); }, 120));
+  const double watched =
+      Time::timeAsDouble() - pressed - TurnReplay::kStepAside - TurnReplay::kLinger;
+  EXPECT_NEAR(watched, 2 * span, 0.05);
+  EXPECT_TRUE(RunUntil([&] { return director->ActualTurn() == 2; }, 10));
 }
 
 // English, and French, where the button's words are longest.

@@ -170,12 +170,11 @@ EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
   return row;
 }
 
-// The button on the board and the word under it while the replay runs, in a box over the whole
-// canvas. The screen and the word banner step aside for the replay.
-TurnReplay& BuildTurnReplay(GameObject& root, Area area, CanvasGroup& screen) {
-  GameObject& o =
-      kit.Box(root, {-area.x, -area.y, 1080, kCanvasHeight}, Anchor::topLeft, "Watch again")
-          .gameObject();
+// The button on the board and the word under it while the replay runs, over the whole canvas (so
+// that it shrinks with the match screen while a banner ad shows). The screen and the word banner
+// step aside for the replay.
+TurnReplay& BuildTurnReplay(GameObject& canvas, CanvasGroup& screen) {
+  GameObject& o = kit.Fill(canvas, 0, "Watch again").gameObject();
   auto& replay = o.AddComponent<TurnReplay>();
   replay._stepAside = {&screen};
 
@@ -246,13 +245,11 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
         &BuildRow(panel, i, {card.x + 24, y, card.w - 48, rowHeight}));
   }
 
-  screen._replay =
-      &BuildTurnReplay(root.gameObject(), area, screenObject.AddComponent<CanvasGroup>());
-
   // The front fade lies over the screen and outside it: it must outlive the screen's hiding.
   Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
   front.color = front.color.WithAlpha(0);
   screen._frontFade = &front;
+  screen._replay = &BuildTurnReplay(parent, screenObject.AddComponent<CanvasGroup>());
   screenObject.SetActive(false);
   return screen;
 }

@@ -31,7 +31,7 @@ inline constexpr Area kEndRoundArea{0, 1040, 1080, 880};
 // "Watch again" sits on the top of the match board, above the word banner; while the replay runs
 // the word stands under the board, over the controls (canvas areas).
 inline constexpr Area kWatchAgainButton{220, 582, 640, 150};
-inline constexpr Area kReplayCaptionArea{0, 1300, 1080, 620};
+inline constexpr Area kReplayCaptionArea{0, 1288, 1080, 632};
 
 // Coins paid to the local player for 1st, 2nd and 3rd place.
 inline constexpr int kPlacePrizes[] = {30, 15, 5};
