@@ -48,6 +48,7 @@ void TurnReplay::LateUpdate() {
 }
 
 void TurnReplay::BeginTurn() {
+  if (_running) Withdraw();  // the last turn's replay never outlives it
   _live.clear();
   _liveObjects.clear();
   _wiped.clear();
