@@ -16,4 +16,6 @@ class EndRoundView : public Component {
   // After the turn's points are on the seats, while every seat is still in its turn state.
   virtual void Show(EndRoundType endRoundType, bool playerLeft) = 0;
   virtual void Hide() = 0;
+  // While true (a player watching the turn again), the director keeps the screen up.
+  virtual bool HoldsTurn() const { return false; }
 };

@@ -374,6 +374,11 @@ Routine GameManager::EndRound(bool playerLeft) {
 
   ShowEndOfTurn(playerLeft);
   co_await WaitForSecondsRealtime(Paced(EndRoundView::kShownTime));
+  if (EndRoundView* screen = _EnRoundScreen.get(); screen && screen->HoldsTurn()) {
+    Ref<EndRoundView> held(screen);  // a player watching the turn again
+    auto watched = [held] { return !held || !held->HoldsTurn(); };
+    co_await WaitUntil(watched);
+  }
 
   for (Player* p : _actualPlayers) p->SetPlayerInput(PlayerInputState::none);
   _winners.clear();

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
 #include "presentation/end_round_player.h"
+#include "presentation/turn_replay.h"
 #include "progression/constants.h"
 
 namespace {
@@ -29,9 +30,12 @@ void EndRoundScreen::Show(EndRoundType endRoundType, bool playerLeft) {
   ShowResult(endRoundType);
   FadeIn();
   FillRows();
+  // With the panel: it comes in once the back fade is dark.
+  if (TurnReplay* replay = _replay.get()) replay->Offer(Constants::MENU_DELAY);
 }
 
 void EndRoundScreen::Hide() {
+  if (TurnReplay* replay = _replay.get()) replay->Withdraw();
   Image* front = _frontFade.get();
   if (!front) {
     ResetUnderCover();
@@ -41,6 +45,11 @@ void EndRoundScreen::Hide() {
   UiTweens::Fade(*front, 1, Constants::WORD_PRICE).OnComplete([self] {
     if (EndRoundScreen* screen = self.get()) screen->ResetUnderCover();
   });
+}
+
+bool EndRoundScreen::HoldsTurn() const {
+  const TurnReplay* replay = _replay.get();
+  return replay && replay->HoldsTurn();
 }
 
 void EndRoundScreen::Awake() { Group(); }

@@ -6,6 +6,8 @@
 // panel group fades in (0.5 s); the rows are filled at once, without waiting for the fades.
 // Hide: the front fade covers everything (0.5 s), the screen is reset and deactivated under it,
 // and the front fade clears again (0.5 s). The front fade must therefore lie outside the screen.
+// With a replay (optional), "Watch again" is offered as the panel fades in and withdrawn on Hide;
+// the screen holds the turn while the replay does.
 #pragma once
 
 #include <vector>
@@ -18,6 +20,7 @@ class CanvasGroup;
 class EndRoundPlayer;
 class GameObject;
 class Image;
+class TurnReplay;
 
 class EndRoundScreen : public EndRoundView {
  public:
@@ -35,10 +38,12 @@ class EndRoundScreen : public EndRoundView {
   Color winColor{0.18f, 0.49f, 0.31f, 1};
   Color failColor{0.36f, 0.38f, 0.45f, 1};
   Ref<Image> Background;
+  Ref<TurnReplay> _replay;  // optional
 
   // The player-left mark stays shown until Hide, whatever later calls pass.
   void Show(EndRoundType endRoundType, bool playerLeft) override;
   void Hide() override;
+  bool HoldsTurn() const override;
 
   void Awake() override;
 

@@ -31,6 +31,7 @@
 #include "presentation/prize_screen.h"
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
+#include "presentation/turn_replay.h"
 #include "progression/catalogue_reader.h"
 #include "progression/coins_updater.h"
 #include "progression/pop_ups_manager.h"
@@ -169,6 +170,36 @@ EndRoundPlayer& BuildRow(GameObject& panel, int index, Area r) {
   return row;
 }
 
+// The button on the board and the word under it while the replay runs, over the whole canvas (so
+// that it shrinks with the match screen while a banner ad shows). The screen and the word banner
+// step aside for the replay.
+TurnReplay& BuildTurnReplay(GameObject& canvas, CanvasGroup& screen) {
+  GameObject& o = kit.Fill(canvas, 0, "Watch again").gameObject();
+  auto& replay = o.AddComponent<TurnReplay>();
+  replay._stepAside = {&screen};
+
+  CanvasGroup& caption = kit.Group(o, false, "Replay caption");
+  const Area c = kReplayCaptionArea;
+  Image& ground = kit.Panel(caption.gameObject(), c, Role::paper, 0, "Ground");
+  ground.raycastTarget = true;  // the match's controls under it take no tap meanwhile
+  kit.LocalizedLabel(caption.gameObject(), {c.x + 40, c.y + 40, c.w - 80, 80}, "theWordWas",
+                     Style::body, Role::quiet);
+  replay._captionWord = &Sized(kit.Label(caption.gameObject(), {c.x + 40, c.y + 130, c.w - 80, 170},
+                                         Style::display, Role::accent),
+                               104);
+  replay._caption = &caption;
+
+  CanvasGroup& offer = kit.Group(o, false, "Offer");
+  Ref<TurnReplay> ref(&replay);
+  replay._button = &kit.Button(offer.gameObject(), kWatchAgainButton, Icon::Play, "watchAgain",
+                               Look::primary, Layout::row, [ref] {
+                                 if (TurnReplay* r = ref.get()) r->WatchAgain();
+                               });
+  replay._offer = &offer;
+  offer.gameObject().SetActive(false);
+  return replay;
+}
+
 }  // namespace
 
 EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
@@ -218,6 +249,7 @@ EndRoundScreen& BuildEndRoundScreen(GameObject& parent, int rows, Area area) {
   Image& front = kit.Panel(root.gameObject(), {0, 0, area.w, area.h}, Role::paper, 0, "Front fade");
   front.color = front.color.WithAlpha(0);
   screen._frontFade = &front;
+  screen._replay = &BuildTurnReplay(parent, screenObject.AddComponent<CanvasGroup>());
   screenObject.SetActive(false);
   return screen;
 }

@@ -10,7 +10,7 @@
 //   director._ranking = ranking.group;
 //   BuildPrizeScreen(ui, popUpsManager);  // last: it lies over everything
 // The end-of-turn screen fills `area`, below the board's word banner, so the revealed word stays in
-// sight while the points count.
+// sight while the points count. Its "Watch again" replays the turn's drawing on the board.
 #pragma once
 
 #include "app/kit/kit.h"
@@ -28,6 +28,10 @@ namespace scenes {
 
 // The band of the canvas under the match board's word banner.
 inline constexpr Area kEndRoundArea{0, 1040, 1080, 880};
+// "Watch again" sits on the top of the match board, above the word banner; while the replay runs
+// the word stands under the board, over the controls (canvas areas).
+inline constexpr Area kWatchAgainButton{220, 582, 640, 150};
+inline constexpr Area kReplayCaptionArea{0, 1288, 1080, 632};
 
 // Coins paid to the local player for 1st, 2nd and 3rd place.
 inline constexpr int kPlacePrizes[] = {30, 15, 5};
