@@ -17,7 +17,7 @@ constexpr const char* kAppFolder = "drawguess";
 
 struct State {
   fs::path dataArg, userArg;
-  std::optional<fs::path> data, user, pictures;
+  std::optional<fs::path> data, user;
 };
 
 State& S() {
@@ -57,7 +57,6 @@ void AppPaths::SetDataDir(const fs::path& dir) {
 void AppPaths::SetUserDir(const fs::path& dir) {
   S().userArg = dir;
   S().user.reset();
-  S().pictures.reset();
 }
 
 fs::path AppPaths::DataDir() {
@@ -68,11 +67,6 @@ fs::path AppPaths::DataDir() {
 fs::path AppPaths::UserDir() {
   if (!S().user) S().user = Created(ChooseUserDir(), "player's folder");
   return *S().user;
-}
-
-fs::path AppPaths::PicturesDir() {
-  if (!S().pictures) S().pictures = Created(ChoosePicturesDir(), "pictures folder");
-  return *S().pictures;
 }
 
 void AppPaths::Reset() { S() = State{}; }
@@ -102,11 +96,6 @@ fs::path AppPaths::ChooseUserDir() {
   if (!S().userArg.empty()) return Absolute(S().userArg);
   if (auto xdg = AbsoluteEnv("XDG_DATA_HOME")) return Absolute(*xdg / kAppFolder);
   return Absolute(Home() / ".local" / "share" / kAppFolder);
-}
-
-fs::path AppPaths::ChoosePicturesDir() {
-  if (auto xdg = AbsoluteEnv("XDG_PICTURES_DIR")) return Absolute(*xdg / kAppFolder);
-  return Absolute(Home() / "Pictures" / kAppFolder);
 }
 
 fs::path AppPaths::Home() {

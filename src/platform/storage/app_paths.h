@@ -2,9 +2,9 @@
 //
 // Data folder: --data-dir, else $DRAWGUESS_DATA_DIR, else ./data when it holds Texts.csv or Draws/,
 // else the source tree's data folder. Player's folder: --user-dir, else $XDG_DATA_HOME/drawguess,
-// else $HOME/.local/share/drawguess. Pictures: $XDG_PICTURES_DIR/drawguess, else
-// ~/Pictures/drawguess. Relative XDG values are ignored, as the XDG rules ask. Each folder is
-// chosen once, on first use, and made absolute; the player's folders are created then. Main thread
+// else $HOME/.local/share/drawguess (the share sheet picks the pictures folder itself). Relative
+// XDG values are ignored, as the XDG rules ask. Each folder is chosen once, on first use, and made
+// absolute; the player's folder is created then. Main thread
 // only: a background reader is handed the folder it needs.
 #pragma once
 
@@ -18,7 +18,6 @@ class AppPaths {
 
   static std::filesystem::path DataDir();
   static std::filesystem::path UserDir();      // created on demand
-  static std::filesystem::path PicturesDir();  // created on demand
 
   // Forgets what was set and chosen, so the environment is read again (tests).
   static void Reset();
@@ -26,7 +25,6 @@ class AppPaths {
  private:
   static std::filesystem::path ChooseDataDir();
   static std::filesystem::path ChooseUserDir();
-  static std::filesystem::path ChoosePicturesDir();
   static std::filesystem::path Home();
   static std::filesystem::path Created(std::filesystem::path dir, const char* what);
 };

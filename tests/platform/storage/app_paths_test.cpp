@@ -98,15 +98,4 @@ TEST_F(AppPathsTest, PlayerFolderPrecedenceAndCreation) {
   }
 }
 
-TEST_F(AppPathsTest, PicturesFolder) {
-  setenv("HOME", (root / "home").c_str(), 1);
-  EXPECT_EQ(AppPaths::PicturesDir(), root / "home" / "Pictures" / "drawguess");
-  EXPECT_TRUE(fs::is_directory(AppPaths::PicturesDir()));
-
-  AppPaths::Reset();
-  setenv("XDG_PICTURES_DIR", (root / "pics").c_str(), 1);
-  EXPECT_EQ(AppPaths::PicturesDir(), root / "pics" / "drawguess");
-  EXPECT_TRUE(fs::is_directory(root / "pics" / "drawguess"));
-}
-
 }  // namespace
