@@ -174,9 +174,9 @@ class FileParser {
       od::value& v = field.value();
       bool ok = true;
       if (key == "x") {
-        ok = ReadNumbers(v, "x", s.x);
+        ok = ReadNumbers(v, "x", s.x, s.y.size());
       } else if (key == "y") {
-        ok = ReadNumbers(v, "y", s.y);
+        ok = ReadNumbers(v, "y", s.y, s.x.size());
       } else if (key == "t") {
         ok = ReadTimes(v, s.t);
       } else if (key == "color") {
@@ -202,25 +202,30 @@ class FileParser {
     return true;
   }
 
-  bool ReadNumbers(od::value& value, std::string_view member, std::vector<float>& out) {
+  // `expected`: the length the list must have to match its stroke's other list, 0 if unknown.
+  bool ReadNumbers(od::value& value, std::string_view member, std::vector<float>& out,
+                   size_t expected) {
     _member = member;
     od::array array;
     if (auto e = value.get_array().get(array)) return Fail(e, "an array of numbers");
-    // Gathered in one reused buffer, so each list costs a single allocation of its exact size.
-    _numbers.clear();
+    // Each list costs a single allocation of its exact size: read straight into it when its
+    // length is known, else gathered in one reused buffer first.
+    std::vector<float>& numbers = expected > 0 ? out : _numbers;
+    numbers.clear();
+    if (expected > 0) numbers.reserve(expected);
     for (auto item : array) {
       od::value v;
       if (auto e = std::move(item).get(v)) return Fail(e, "a number");
       // The short path only looks at the token; the array's iterator steps over it.
       uint32_t small = 0;
       if (ReadShortWhole(v.raw_json_token(), small)) {
-        _numbers.push_back(static_cast<float>(small));
+        numbers.push_back(static_cast<float>(small));
         continue;
       }
       // A failed integer read leaves the value in place for the general one.
       int64_t whole = 0;
       if (v.get_int64().get(whole) == simdjson::SUCCESS) {
-        _numbers.push_back(static_cast<float>(whole));
+        numbers.push_back(static_cast<float>(whole));
         continue;
       }
       double d = 0;
@@ -228,9 +233,9 @@ class FileParser {
       if (!(std::fabs(d) <= FLT_MAX)) {
         return Fail(simdjson::SUCCESS, "a number within float range");
       }
-      _numbers.push_back(static_cast<float>(d));
+      numbers.push_back(static_cast<float>(d));
     }
-    out.assign(_numbers.begin(), _numbers.end());
+    if (expected == 0) out.assign(_numbers.begin(), _numbers.end());
     return true;
   }
 
@@ -243,7 +248,8 @@ class FileParser {
       return true;
     }
     if (!t) t.emplace();
-    return ReadNumbers(value, "t", *t);
+    // No length hint: an empty list is allowed here, and its room would be wasted.
+    return ReadNumbers(value, "t", *t, 0);
   }
 
   bool ReadColor(od::value& value, int32_t& color) {
