@@ -388,6 +388,8 @@ class SplitReader {
   // The calling thread works too; a thread that cannot be started leaves its share to the others.
   void RunWorkers(size_t threads) {
     std::vector<std::thread> pool;
+    // Room first: once a thread runs, nothing here may throw past the joins.
+    pool.reserve(threads);
     for (size_t k = 1; k < threads; ++k) {
       try {
         pool.emplace_back([this] { Work(); });
