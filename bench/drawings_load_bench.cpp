@@ -1,12 +1,13 @@
 // Loading the drawings file into the game's table against simdjson's plain DOM parse of the same
-// text, side by side: the table may cost at most 1.2 times the DOM parse.
+// text, side by side: the table may cost at most 1.1 times a DOM parse with a reused parser.
 //
 //   drawings_load_bench [benchmark flags]
 //
 // Files: data/Draws/Drawings.json when it exists ("shipped"), and a generated one ("large", fixed
 // seed, about 77 MB): 300 words x 100 drawings of 6 to 12 strokes of 23 to 45 points. After the
-// timings it prints the ratios and the memory one load adds at its peak. Timings on this VM drift
-// between runs; steadier ratios come from
+// timings it prints the ratios, the game's own and those of its roads on one thread (word by
+// word, and the whole document), and the memory one load adds at its peak. Timings on this VM
+// drift between runs; steadier ratios come from
 //   --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -117,6 +118,36 @@ void GameTableCopying(benchmark::State& state, const Input* input) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input->text.size()));
 }
 
+// The word-by-word road whatever the file's size, on the calling thread alone.
+void GameTableSplit(benchmark::State& state, const Input* input) {
+  const std::string_view view(input->text);
+  for (auto _ : state) {
+    auto table = DrawingsFile::ParseSplit(view, input->name, unsigned(state.range(0)));
+    if (!table.ok()) {
+      state.SkipWithError(table.error().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(table->size());
+    FreeUntimed(state, table);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input->text.size()));
+}
+
+// The whole document as one, on the calling thread (with a copy of the text first).
+void GameTableWhole(benchmark::State& state, const Input* input) {
+  const std::string_view view(input->text);
+  for (auto _ : state) {
+    auto table = DrawingsFile::ParseWhole(view, input->name);
+    if (!table.ok()) {
+      state.SkipWithError(table.error().c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(table->size());
+    FreeUntimed(state, table);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(input->text.size()));
+}
+
 // A one-shot load, as the game does it: a new parser each time.
 void SimdjsonDom(benchmark::State& state, const Input* input) {
   const simdjson::padded_string_view view(input->text);
@@ -200,10 +231,11 @@ double PeakMb(Load load) {
 }
 
 void PrintSummary(const RatioReporter& reporter) {
-  std::printf("\n%-10s %10s %16s %16s %16s %14s %12s\n", "file", "MB", "table/DOM(new)",
-              "table/DOM(reuse)", "copying/DOM(new)", "table +peak MB", "DOM +peak MB");
+  std::printf("\nAgainst the DOM parse with a reused parser, unless it says (new):\n");
+  std::printf("%-8s %6s %8s %12s %15s %15s %9s %9s\n", "file", "MB", "table", "table/(new)",
+              "split 1 thread", "whole 1 thread", "table +MB", "DOM +MB");
   for (const Input& in : Inputs()) {
-    const std::string game = "GameTable/" + in.name, dom = "SimdjsonDom/" + in.name;
+    const std::string reused = "SimdjsonDomReused/" + in.name;
     const double tablePeak = PeakMb([&] {
       auto t = DrawingsFile::ParseInPlace(const_cast<std::string&>(in.text), in.name);
       benchmark::DoNotOptimize(t.ok());
@@ -213,10 +245,11 @@ void PrintSummary(const RatioReporter& reporter) {
       simdjson::dom::element root;
       benchmark::DoNotOptimize(parser.parse(simdjson::padded_string_view(in.text)).get(root));
     });
-    std::printf("%-10s %10.1f %16.2f %16.2f %16.2f %14.0f %12.0f\n", in.name.c_str(),
-                in.text.size() / 1e6, reporter.Ratio(game, dom),
-                reporter.Ratio(game, "SimdjsonDomReused/" + in.name),
-                reporter.Ratio("GameTableCopying/" + in.name, dom), tablePeak, domPeak);
+    std::printf("%-8s %6.1f %8.2f %12.2f %15.2f %15.2f %9.0f %9.0f\n", in.name.c_str(),
+                in.text.size() / 1e6, reporter.Ratio("GameTable/" + in.name, reused),
+                reporter.Ratio("GameTable/" + in.name, "SimdjsonDom/" + in.name),
+                reporter.Ratio("GameTableSplit/" + in.name + "/1", reused),
+                reporter.Ratio("GameTableWhole/" + in.name, reused), tablePeak, domPeak);
   }
 }
 
@@ -270,6 +303,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("SimdjsonDomReused/" + in.name).c_str(), SimdjsonDomReused, &in)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("GameTableCopying/" + in.name).c_str(), GameTableCopying, &in)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("GameTableSplit/" + in.name).c_str(), GameTableSplit, &in)
+        ->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4);
+    benchmark::RegisterBenchmark(("GameTableWhole/" + in.name).c_str(), GameTableWhole, &in)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

@@ -1,5 +1,5 @@
-// Drawings files from any bytes: reading never crashes, reading word by word gives what reading
-// the whole gives, a table that reads keeps the stroke invariants, and writing it reads back to
+// Drawings files from any bytes: reading never crashes, reading word by word (on one thread or
+// several) gives what reading the whole gives, a table that reads keeps the stroke invariants, and writing it reads back to
 // the same table.
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto table = DrawingsFile::Parse(text, "fuzz");
   // Word by word or as one document, the same table or the same error.
   auto split = DrawingsFile::ParseSplit(text, "fuzz");
+  auto shared = DrawingsFile::ParseSplit(text, "fuzz", 3);
   auto whole = DrawingsFile::ParseWhole(text, "fuzz");
-  if (split.ok() != whole.ok() || table.ok() != whole.ok()) std::abort();
-  if (!whole.ok() && (split.error() != whole.error() || table.error() != whole.error())) std::abort();
-  if (whole.ok() && (!(*split == *whole) || !(*table == *whole))) std::abort();
+  for (const auto* other : {&table, &split, &shared}) {
+    if (other->ok() != whole.ok()) std::abort();
+    if (!whole.ok() && other->error() != whole.error()) std::abort();
+    if (whole.ok() && !(**other == *whole)) std::abort();
+  }
   if (!table.ok()) {
     if (table.error().empty()) std::abort();
     return 0;

@@ -2,15 +2,20 @@
 
 #include <simdjson.h>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "drawing/drawings_file_split.h"
@@ -169,9 +174,9 @@ class FileParser {
       od::value& v = field.value();
       bool ok = true;
       if (key == "x") {
-        ok = ReadNumbers(v, "x", s.x);
+        ok = ReadNumbers(v, "x", s.x, s.y.size());
       } else if (key == "y") {
-        ok = ReadNumbers(v, "y", s.y);
+        ok = ReadNumbers(v, "y", s.y, s.x.size());
       } else if (key == "t") {
         ok = ReadTimes(v, s.t);
       } else if (key == "color") {
@@ -197,25 +202,30 @@ class FileParser {
     return true;
   }
 
-  bool ReadNumbers(od::value& value, std::string_view member, std::vector<float>& out) {
+  // `expected`: the length the list must have to match its stroke's other list, 0 if unknown.
+  bool ReadNumbers(od::value& value, std::string_view member, std::vector<float>& out,
+                   size_t expected) {
     _member = member;
     od::array array;
     if (auto e = value.get_array().get(array)) return Fail(e, "an array of numbers");
-    // Gathered in one reused buffer, so each list costs a single allocation of its exact size.
-    _numbers.clear();
+    // Each list costs a single allocation of its exact size: read straight into it when its
+    // length is known, else gathered in one reused buffer first.
+    std::vector<float>& numbers = expected > 0 ? out : _numbers;
+    numbers.clear();
+    if (expected > 0) numbers.reserve(expected);
     for (auto item : array) {
       od::value v;
       if (auto e = std::move(item).get(v)) return Fail(e, "a number");
       // The short path only looks at the token; the array's iterator steps over it.
       uint32_t small = 0;
       if (ReadShortWhole(v.raw_json_token(), small)) {
-        _numbers.push_back(static_cast<float>(small));
+        numbers.push_back(static_cast<float>(small));
         continue;
       }
       // A failed integer read leaves the value in place for the general one.
       int64_t whole = 0;
       if (v.get_int64().get(whole) == simdjson::SUCCESS) {
-        _numbers.push_back(static_cast<float>(whole));
+        numbers.push_back(static_cast<float>(whole));
         continue;
       }
       double d = 0;
@@ -223,9 +233,9 @@ class FileParser {
       if (!(std::fabs(d) <= FLT_MAX)) {
         return Fail(simdjson::SUCCESS, "a number within float range");
       }
-      _numbers.push_back(static_cast<float>(d));
+      numbers.push_back(static_cast<float>(d));
     }
-    out.assign(_numbers.begin(), _numbers.end());
+    if (expected == 0) out.assign(_numbers.begin(), _numbers.end());
     return true;
   }
 
@@ -238,7 +248,8 @@ class FileParser {
       return true;
     }
     if (!t) t.emplace();
-    return ReadNumbers(value, "t", *t);
+    // No length hint: an empty list is allowed here, and its room would be wasted.
+    return ReadNumbers(value, "t", *t, 0);
   }
 
   bool ReadColor(od::value& value, int32_t& color) {
@@ -328,61 +339,114 @@ class FileParser {
 // [SECTION] Reading word by word
 //
 // A large file of the plain shape DrawingsFileSplit can cut up is read one word's list at a
-// time, in place, by one parser sized for the largest list, which stays in the cache: a parser
-// for the whole file would hold four bytes of fresh memory per number (twice the file), and on
-// this kind of machine touching fresh memory costs more than the parse. Below kSplitFrom the
-// whole-file index is small and the split's own scan costs more than it saves. A text that does
-// not split, or a list that does not read, is left to the whole-file reading, so every error
-// reads as it always has.
+// time, in place, by parsers sized for the largest list, which stay in the cache: a parser for
+// the whole file would hold four bytes of fresh memory per number (twice the file), and on this
+// kind of machine touching fresh memory costs more than the parse. The lists are read by a few
+// threads at once, each into its own slot, and go into the table in file order afterwards, so
+// the table is the same however many threads there are. On one core, below kSplitFrom, the
+// whole-file index is small and the split's own scan costs more than it saves; with more, the
+// threads win from kShareFrom on (below it, starting them costs more). A text that does not
+// split, or a list that does not read, is left to the whole-file reading, so every error reads
+// as it always has.
 class SplitReader {
  public:
   static constexpr size_t kSplitFrom = 8 << 20;
+  static constexpr size_t kShareFrom = 1 << 20;
+  // Enough to hide the parse behind the scan and the table's allocations on a phone's big cores.
+  static constexpr unsigned kMostThreads = 4;
 
   // `capacity`: bytes that may be read from text.data(), padding included.
   SplitReader(std::string_view text, size_t capacity) : _text(text), _capacity(capacity) {}
 
+  static unsigned DefaultThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+  }
+
   std::optional<DrawingsTable> Read() {
-    if (_text.size() < kSplitFrom) return std::nullopt;
-    return ReadSplit();
+    const unsigned threads = DefaultThreads();
+    if (_text.size() < (threads > 1 ? kShareFrom : kSplitFrom)) return std::nullopt;
+    return ReadSplit(threads);
   }
 
   // Splits whatever its size (tests compare it with the whole-file reading).
-  std::optional<DrawingsTable> ReadSplit() {
-    DrawingsTable table;
+  std::optional<DrawingsTable> ReadSplit(unsigned threads) {
     DrawingsFileSplit split(_text);
     DrawingsFileSplit::Word word;
-    od::parser parser;
-    FileParser lists(_text, {});
-    while (split.Next(word)) {
-      if (!simdjson::validate_utf8(word.key.data(), word.key.size())) return std::nullopt;
-      const size_t length = word.listEnd - word.listBegin;
-      if (length > parser.capacity() &&
-          parser.allocate(std::max(length, 2 * parser.capacity())) != simdjson::SUCCESS) {
-        return std::nullopt;
-      }
-      std::vector<DrawData> drawings;
-      if (!lists.ReadList(parser, List(word, length), drawings) || drawings.empty() ||
-          !table.Insert(std::string(word.key), std::move(drawings))) {
-        return std::nullopt;
-      }
-    }
+    while (split.Next(word)) _words.push_back(word);
     if (split.failed()) return std::nullopt;
+    _lists.resize(_words.size());
+    RunWorkers(std::min<size_t>(std::max(threads, 1u), _words.size()));
+    if (_failed) return std::nullopt;
+    DrawingsTable table;
+    for (size_t i = 0; i < _words.size(); ++i) {
+      if (!table.Insert(std::string(_words[i].key), std::move(_lists[i]))) return std::nullopt;
+    }
     return table;
   }
 
  private:
+  // The calling thread works too; a thread that cannot be started leaves its share to the others.
+  void RunWorkers(size_t threads) {
+    std::vector<std::thread> pool;
+    // Room first: once a thread runs, nothing here may throw past the joins.
+    pool.reserve(threads);
+    for (size_t k = 1; k < threads; ++k) {
+      try {
+        pool.emplace_back([this] { Work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    Work();
+    for (std::thread& t : pool) t.join();
+    if (_thrown) std::rethrow_exception(_thrown);
+  }
+
+  // Takes the next unread list until there are none or one has failed.
+  void Work() {
+    try {
+      od::parser parser;
+      FileParser reader(_text, {});
+      simdjson::padded_string copy;
+      for (size_t i; !_failed.load(std::memory_order_relaxed) && (i = _next++) < _words.size();) {
+        if (!ReadOne(parser, reader, copy, _words[i], _lists[i])) _failed = true;
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> lock(_thrownMutex);
+      if (!_thrown) _thrown = std::current_exception();
+      _failed = true;
+    }
+  }
+
+  bool ReadOne(od::parser& parser, FileParser& reader, simdjson::padded_string& copy,
+               const DrawingsFileSplit::Word& word, std::vector<DrawData>& out) {
+    if (!simdjson::validate_utf8(word.key.data(), word.key.size())) return false;
+    const size_t length = word.listEnd - word.listBegin;
+    if (length > parser.capacity() &&
+        parser.allocate(std::max(length, 2 * parser.capacity())) != simdjson::SUCCESS) {
+      return false;
+    }
+    return reader.ReadList(parser, List(word, length, copy), out) && !out.empty();
+  }
+
   // The list where it lies when the text goes on far enough after it to pad it; else a copy.
-  simdjson::padded_string_view List(const DrawingsFileSplit::Word& word, size_t length) {
+  simdjson::padded_string_view List(const DrawingsFileSplit::Word& word, size_t length,
+                                    simdjson::padded_string& copy) const {
     const char* at = _text.data() + word.listBegin;
     if (word.listEnd + simdjson::SIMDJSON_PADDING <= _capacity)
       return simdjson::padded_string_view(at, length, _capacity - word.listBegin);
-    _copy = simdjson::padded_string(at, length);
-    return _copy;
+    copy = simdjson::padded_string(at, length);
+    return copy;
   }
 
   std::string_view _text;
   size_t _capacity;
-  simdjson::padded_string _copy;
+  std::vector<DrawingsFileSplit::Word> _words;
+  std::vector<std::vector<DrawData>> _lists;  // one slot a word, filled by whichever thread
+  std::atomic<size_t> _next{0};
+  std::atomic<bool> _failed{false};
+  std::mutex _thrownMutex;
+  std::exception_ptr _thrown;
 };
 
 // [SECTION] Writing
@@ -467,8 +531,9 @@ ReadResult<DrawingsTable> DrawingsFile::Parse(std::string_view text, std::string
   return ParseWhole(text, source);
 }
 
-ReadResult<DrawingsTable> DrawingsFile::ParseSplit(std::string_view text, std::string_view source) {
-  if (std::optional<DrawingsTable> table = SplitReader(text, text.size()).ReadSplit())
+ReadResult<DrawingsTable> DrawingsFile::ParseSplit(std::string_view text, std::string_view source,
+                                                   unsigned threads) {
+  if (std::optional<DrawingsTable> table = SplitReader(text, text.size()).ReadSplit(threads))
     return ReadResult<DrawingsTable>::Ok(std::move(*table));
   return ParseWhole(text, source);
 }

@@ -16,14 +16,16 @@
 class DrawingsFile {
  public:
   // `source` names the text in error messages. A large file of the usual shape is read a word at
-  // a time, in place, in little memory; another, or one with an error, is copied once and read
-  // as one document.
+  // a time, in place, in little memory, a few words at once on threads of its own; another, or
+  // one with an error, is copied once and read as one document.
   static ReadResult<DrawingsTable> Parse(std::string_view text, std::string_view source);
   // Reads `text` where it is. Its capacity may grow (the content does not change).
   static ReadResult<DrawingsTable> ParseInPlace(std::string& text, std::string_view source);
-  // The two roads Parse chooses between, whatever the size: word by word where the text allows,
-  // and always as one document. Both give Parse's result (for tests and benchmarks).
-  static ReadResult<DrawingsTable> ParseSplit(std::string_view text, std::string_view source);
+  // The two roads Parse chooses between, whatever the size: word by word where the text allows
+  // (its lists read by up to `threads` threads), and always as one document. Both give Parse's
+  // result (for tests and benchmarks).
+  static ReadResult<DrawingsTable> ParseSplit(std::string_view text, std::string_view source,
+                                              unsigned threads = 1);
   static ReadResult<DrawingsTable> ParseWhole(std::string_view text, std::string_view source);
   static ReadResult<DrawingsTable> Load(const std::string& path);
 

@@ -55,14 +55,47 @@ TEST(DrawingsFileSplitTest, SplitReadingGivesWhatTheWholeReadingGives) {
       "",
   };
   for (const std::string& text : cases) {
-    auto split = DrawingsFile::ParseSplit(text, "d.json");
     auto whole = DrawingsFile::ParseWhole(text, "d.json");
-    ASSERT_EQ(split.ok(), whole.ok()) << text << "\n" << (whole.ok() ? split.error() : whole.error());
-    if (whole.ok()) {
-      EXPECT_TRUE(*split == *whole) << text;
-    } else {
-      EXPECT_EQ(split.error(), whole.error()) << text;
+    for (unsigned threads : {1u, 3u}) {
+      auto split = DrawingsFile::ParseSplit(text, "d.json", threads);
+      ASSERT_EQ(split.ok(), whole.ok())
+          << text << "\n" << (whole.ok() ? split.error() : whole.error());
+      if (whole.ok()) {
+        EXPECT_TRUE(*split == *whole) << text;
+      } else {
+        EXPECT_EQ(split.error(), whole.error()) << text;
+      }
     }
+  }
+}
+
+// Many words read by several threads go into the table in file order, and a fault in any one of
+// them, early or late, gives the whole reading's message.
+TEST(DrawingsFileSplitTest, ListsReadOnThreadsKeepFileOrderAndTheirErrors) {
+  const auto file = [](int broken) {
+    std::string text = "{";
+    for (int w = 0; w < 60; ++w) {
+      const std::string n = std::to_string(w);
+      if (w > 0) text += ",";
+      text += "\"W" + n + "\":[{\"key_id\":\"" + n + "\",\"drawing\":[{\"x\":[" + n + ",1],\"y\":[" +
+              (w == broken ? "1" : n + ",2") + "],\"t\":null}]}]";
+    }
+    return text + "}";
+  };
+  const auto good = DrawingsFile::ParseSplit(file(-1), "d.json", 4);
+  ASSERT_TRUE(good.ok()) << good.error();
+  EXPECT_TRUE(*good == *DrawingsFile::ParseWhole(file(-1), "d.json"));
+  ASSERT_EQ(good->size(), 60u);
+  for (int w = 0; w < 60; ++w) {
+    EXPECT_EQ(good->Entries()[w].first, "W" + std::to_string(w));
+    EXPECT_EQ(good->Entries()[w].second[0].drawing[0].x[0], float(w));
+  }
+  for (int broken : {0, 41, 59}) {
+    const auto split = DrawingsFile::ParseSplit(file(broken), "d.json", 4);
+    ASSERT_FALSE(split.ok());
+    EXPECT_EQ(split.error(), DrawingsFile::ParseWhole(file(broken), "d.json").error());
+    EXPECT_NE(split.error().find("word \"W" + std::to_string(broken) + "\""), std::string::npos)
+        << split.error();
   }
 }
 
