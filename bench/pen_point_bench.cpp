@@ -1,6 +1,6 @@
 // A pen point on the whiteboard: the point reaches the stroke, the pen sound and the line's mesh
-// (as the next frame builds it), on a stroke that already has N points: a plain stroke (a bot's) and
-// a player's steady-hand stroke, smoothed as it is drawn. The cost must not grow with N.
+// (as the next frame builds it), on a stroke that already has N points: a plain stroke (a bot's)
+// and a player's steady-hand stroke, smoothed as it is drawn. The cost must not grow with N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -24,7 +24,7 @@ const auto& LightWeights() {
 // running sums over t, so the moments of any window come from two look-ups.
 struct FitTables {
   static constexpr int kR = SteadyHand::kReach, kSpan = 2 * kR + 1;
-  double wt[3][kSpan];      // k = 0..2, at t + kR
+  double wt[3][kSpan];       // k = 0..2, at t + kR
   double sum[5][kSpan + 1];  // k = 0..4: the sum of w(t) t^k for t below (index - kR)
   FitTables() {
     const auto w = Gaussian<kR>(SteadyHand::kSigma);
@@ -88,7 +88,8 @@ void SteadyHand::Add(Vec2 p) {
   for (; _decided + kCornerSpread < _cosine.size(); ++_decided)
     if (SharpestNear(_decided, _cosine.size())) _corners.push_back(_decided);
   // A point is final once the corners of its whole window are decided.
-  while (_final.size() + kReach < _decided) _final.push_back(Smoothed(_final.size(), _corners, false));
+  while (_final.size() + kReach < _decided)
+    _final.push_back(Smoothed(_final.size(), _corners, false));
 }
 
 void SteadyHand::Finish() {

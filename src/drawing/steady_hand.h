@@ -20,15 +20,15 @@
 
 class SteadyHand {
  public:
-  static constexpr float kSigma = 8;         // width of the smoothing, in points
-  static constexpr int kReach = 20;          // points each side the fit looks at
+  static constexpr float kSigma = 8;          // width of the smoothing, in points
+  static constexpr int kReach = 20;           // points each side the fit looks at
   static constexpr float kLightSigma = 1.5f;  // the light smoothing corners are judged on
   static constexpr int kLightReach = 3;
-  static constexpr float kCornerSpan = 14;    // a turn is judged over this length each side
-  static constexpr int kArmPoints = 12;       // ... looked for within this many points
-  static constexpr int kCornerSpread = 4;     // a corner is the sharpest turn this near it
+  static constexpr float kCornerSpan = 14;     // a turn is judged over this length each side
+  static constexpr int kArmPoints = 12;        // ... looked for within this many points
+  static constexpr int kCornerSpread = 4;      // a corner is the sharpest turn this near it
   static constexpr float kCornerDegrees = 55;  // sharper than this keeps a corner
-  static constexpr int kBlend = 4;            // points a piece takes to bend into a kept point
+  static constexpr int kBlend = 4;             // points a piece takes to bend into a kept point
   static constexpr int kLag = kReach + kCornerSpread + kArmPoints + kLightReach;
 
   // Lengths are in drawing units (the drawing files' 0..255 square); `unit` is the path's units

@@ -181,7 +181,8 @@ void Whiteboard::ShowSteadyPoints(float z) {
   const std::vector<Vec2>& final = _steadyHand->Final();
   _steadyHand->Provisional(_steadyTail);
   _steadyPoints.clear();
-  for (size_t i = _steadyShownFinal; i < final.size(); ++i) _steadyPoints.emplace_back(final[i].x, final[i].y, z);
+  for (size_t i = _steadyShownFinal; i < final.size(); ++i)
+    _steadyPoints.emplace_back(final[i].x, final[i].y, z);
   for (Vec2 p : _steadyTail) _steadyPoints.emplace_back(p.x, p.y, z);
   stroke->ReplaceTail(_steadyShownFinal, _steadyPoints);
   _steadyShownFinal = final.size();

@@ -19,6 +19,7 @@
 #include "app/scenes/scenes.h"
 #include "drawing/color_button.h"
 #include "match/game_manager.h"
+#include "match/phone_user.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -44,7 +45,6 @@
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
 #include "services/localization_manager.h"
-#include "match/phone_user.h"
 #include "words/keyboard_button.h"
 #include "words/word_manager.h"
 #include "words/word_option.h"
@@ -489,7 +489,8 @@ TEST_F(ScreenFitTest, TheChosenColourIsNamedUnderItsSwatch) {
       std::vector<ColorButton*> swatches;
       director->_drawDisplay->gameObject().GetComponentsInChildren(swatches);
       ASSERT_EQ(swatches.size(), 8u);
-      const Rect row = RectTransform::Of(swatches[0]->gameObject().parent()->parent())->canvasRect();
+      const Rect row =
+          RectTransform::Of(swatches[0]->gameObject().parent()->parent())->canvasRect();
       float toolsTop = 0;  // the undo and clear buttons under the palette
       std::vector<Button*> buttons;
       director->_drawDisplay->gameObject().GetComponentsInChildren(buttons);

@@ -57,7 +57,9 @@ float OffLine(Vec2 p) {  // distance to the line through (30,60) and (220,180)
   const float dx = 190, dy = 120;
   return std::abs(dy * (p.x - 30) - dx * (p.y - 60)) / std::sqrt(dx * dx + dy * dy);
 }
-Vec2 OnCircle(float t) { return Vec2{128, 128} + Vec2{80 * std::cos(2 * kPi * t), 80 * std::sin(2 * kPi * t)}; }
+Vec2 OnCircle(float t) {
+  return Vec2{128, 128} + Vec2{80 * std::cos(2 * kPi * t), 80 * std::sin(2 * kPi * t)};
+}
 float OffCircle(Vec2 p) { return std::abs(Vec2::Distance(p, {128, 128}) - 80); }
 
 // Plain noise has power at every frequency, so it is only averaged down: over a line of 112

@@ -387,7 +387,8 @@ TEST_F(WhiteboardTest, SteadyHandStrokeKeepsItsSmoothedPath) {
   WarmUp();
   std::vector<Vec3> drawn;
   for (int i = 0; i < 150; ++i)
-    drawn.push_back({1.5f * float(i), 40 + 20 * std::sin(float(i) / 30) + (i % 2 ? 1.5f : -1.5f), 0});
+    drawn.push_back(
+        {1.5f * float(i), 40 + 20 * std::sin(float(i) / 30) + (i % 2 ? 1.5f : -1.5f), 0});
   std::vector<Vec2> flat;
   for (const Vec3& p : drawn) flat.push_back(p.xy());
   const std::vector<Vec2> settled = SteadyHand::Smooth(flat, board->ScaleFactor());
@@ -425,7 +426,8 @@ TEST_F(WhiteboardTest, SteadyHandStrokeKeepsItsSmoothedPath) {
   for (const Vec3& p : drawn) stored.x.push_back(p.x), stored.y.push_back(p.y);
   board->NewStroke(stored, 0);
   ASSERT_EQ(Points(*board->currentStroke()).size(), drawn.size());
-  EXPECT_FLOAT_EQ(Points(*board->currentStroke())[75].y, drawn[75].y * board->ScaleFactor() + board->OffsetY());
+  EXPECT_FLOAT_EQ(Points(*board->currentStroke())[75].y,
+                  drawn[75].y * board->ScaleFactor() + board->OffsetY());
 }
 
 // A new stroke, or the stroke taken off the board, while a steady stroke is still provisional:

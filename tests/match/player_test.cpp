@@ -27,8 +27,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/emoji_collector.h"
-#include "progression/preference_keys.h"
 #include "progression/frame_collector.h"
+#include "progression/preference_keys.h"
 #include "services/firebase_auth_manager.h"
 #include "services/sprite_animation.h"
 

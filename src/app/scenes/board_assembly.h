@@ -43,8 +43,8 @@ inline constexpr std::array<const char*, 8> kBoardPaletteNames = {
     "colourBlack", "colourRed",  "colourOrange", "colourYellow",
     "colourGreen", "colourBlue", "colourPurple", "colourBrown"};
 inline constexpr std::array<const char*, 8> kSafeBoardPaletteNames = {
-    "colourBlack", "colourOrange",     "colourSkyBlue",   "colourBluishGreen",
-    "colourYellow", "colourBlue", "colourVermilion", "colourReddishPurple"};
+    "colourBlack",  "colourOrange", "colourSkyBlue",   "colourBluishGreen",
+    "colourYellow", "colourBlue",   "colourVermilion", "colourReddishPurple"};
 
 // The palette the player chose: the usual one unless the safe set is switched on.
 const std::array<Color, 8>& BoardPalette();

@@ -32,8 +32,8 @@ void LineMesh::Reset(float width, float feather, Color color) {
 }
 
 void LineMesh::Mark() {
-  _mark = {true, _pointCount, _distinct, _last, _lastDir, _tailVertices, _tailIndices,
-           _minX, _minY, _maxX, _maxY};
+  _mark = {true,         _pointCount, _distinct, _last, _lastDir, _tailVertices,
+           _tailIndices, _minX,       _minY,     _maxX, _maxY};
 }
 
 // Everything before the marked end cap is as it was (later points only drop the cap and append),

@@ -72,8 +72,8 @@ class LineRenderer : public Component {
   bool _meshValid = false;  // the mesh holds the first _meshPoints positions
   size_t _meshPoints = 0;
   size_t _pointsMeshed = 0;
-  size_t _settled = 0;      // positions promised not to change (ReplaceTail)
-  size_t _markPoints = 0;   // positions the mesh's mark holds, when it has one
+  size_t _settled = 0;     // positions promised not to change (ReplaceTail)
+  size_t _markPoints = 0;  // positions the mesh's mark holds, when it has one
   StrokeLayer* _layer = nullptr;
   static inline std::vector<LineRenderer*> _enabled;
 };

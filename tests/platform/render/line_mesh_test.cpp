@@ -186,7 +186,8 @@ TEST(LineMeshTest, RewindingToAMarkGivesTheMeshOfWhatFollows) {
     EXPECT_EQ(m.pointCount(), fresh.pointCount());
     ASSERT_EQ(m.vertices().size(), fresh.vertices().size());
     EXPECT_EQ(m.indices(), fresh.indices());
-    for (size_t i = 0; i < m.vertices().size(); ++i) EXPECT_EQ(m.vertices()[i].pos, fresh.vertices()[i].pos);
+    for (size_t i = 0; i < m.vertices().size(); ++i)
+      EXPECT_EQ(m.vertices()[i].pos, fresh.vertices()[i].pos);
     EXPECT_EQ(m.bounds().x, fresh.bounds().x);
     EXPECT_EQ(m.bounds().w, fresh.bounds().w);
   }
