@@ -1,6 +1,6 @@
 // A pen point on the whiteboard: the point reaches the stroke, the pen sound and the line's mesh
-// (as the next frame builds it), on a stroke that already has N points. The cost must not grow
-// with N.
+// (as the next frame builds it), on a stroke that already has N points: a plain stroke (a bot's)
+// and a player's steady-hand stroke, smoothed as it is drawn. The cost must not grow with N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,13 +14,12 @@
 
 namespace {
 
-
 Vec3 Wiggle(int i) {
   const float t = static_cast<float>(i) * 0.05f;
   return {95 + 60 * std::sin(t), 96 + 60 * std::cos(t * 1.3f), 0};
 }
 
-void BM_PenPoint(benchmark::State& state) {
+void BM_PenPoint(benchmark::State& state, bool steady) {
   App app;
   GameObject* model = GameObject::Create("Stroke");
   model->AddComponent<LineRenderer>().width = 4;
@@ -41,7 +40,7 @@ void BM_PenPoint(benchmark::State& state) {
     if (made == 0) {
       state.PauseTiming();
       board.ClearWhiteBoard(false);
-      board.NewStroke();
+      board.NewHandStroke(steady);
       for (i = 0; i < start; ++i) board.NewPoint(Wiggle(i));
       line = board.currentStroke()->_LineRenderer.get();
       line->Mesh(0.2f);
@@ -53,7 +52,8 @@ void BM_PenPoint(benchmark::State& state) {
   }
   state.counters["points"] = static_cast<double>(start);
 }
-BENCHMARK(BM_PenPoint)->Arg(10)->Arg(10000);
+BENCHMARK_CAPTURE(BM_PenPoint, plain, false)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(BM_PenPoint, steady, true)->Arg(10)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

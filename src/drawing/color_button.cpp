@@ -4,6 +4,8 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/localization_manager.h"
 
 int ColorButton::paletteIndex() const {
   const GameObject* parent = gameObject().parent();
@@ -27,10 +29,35 @@ void ColorButton::SetColor() {
 // a new turn, or a bot's stroke colours.
 void ColorButton::LateUpdate() {
   const Whiteboard* board = Whiteboard::Instance;
-  Image* ring = _selector.get();
-  if (!board || !ring) return;
-  ring->color =
-      board->currentStrokeColorIndex() == paletteIndex() ? _selectorColor : _selectorColorBase;
+  if (!board) return;
+  const bool chosen = board->currentStrokeColorIndex() == paletteIndex();
+  if (Image* ring = _selector.get()) ring->color = chosen ? _selectorColor : _selectorColorBase;
+  ShowName(chosen);
+}
+
+// Looked up again when the language changes.
+void ColorButton::ShowName(bool chosen) {
+  Text* label = _nameLabel.get();
+  if (!label) return;
+  if (label->gameObject().activeSelf() != chosen) label->gameObject().SetActive(chosen);
+  const LocalizationManager* texts = LocalizationManager::Instance;
+  if (!chosen || !texts) return;
+  if (_named && _namedIn == texts->GetActualLanguage()) return;
+  label->SetText(NameText());
+  _named = true;
+  _namedIn = texts->GetActualLanguage();
+}
+
+std::string ColorButton::NameText() const {
+  const LocalizationManager* texts = LocalizationManager::Instance;
+  if (!texts || _nameCode.empty()) return {};
+  std::string line = texts->GetLocalizedValue("colourChosen");
+  const std::string name = texts->GetLocalizedValue(_nameCode);
+  if (const size_t at = line.find("{0}"); at != std::string::npos)
+    line.replace(at, 3, name);
+  else
+    line = name;
+  return line;
 }
 
 void ColorButton::Deselect() {

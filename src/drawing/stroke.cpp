@@ -1,5 +1,6 @@
 #include "drawing/stroke.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "drawing/whiteboard.h"
@@ -85,4 +86,17 @@ void Stroke::SetDrawnPoints(std::vector<Vec3> positions) {
     _strokeData.y.push_back(p.y);
   }
   UpdateStroke(std::move(positions));
+}
+
+void Stroke::ReplaceTail(size_t kept, const std::vector<Vec3>& tail) {
+  kept = std::min(kept, _Positions.size());
+  _Positions.resize(kept);
+  _Positions.insert(_Positions.end(), tail.begin(), tail.end());
+  _strokeData.x.resize(kept);
+  _strokeData.y.resize(kept);
+  for (const Vec3& p : tail) {
+    _strokeData.x.push_back(p.x);
+    _strokeData.y.push_back(p.y);
+  }
+  if (LineRenderer* line = _LineRenderer.get()) line->ReplaceTail(static_cast<int>(kept), tail);
 }

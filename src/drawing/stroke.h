@@ -33,6 +33,10 @@ class Stroke : public Component {
   void UpdateStroke(std::vector<Vec3> positions);
   // The given list becomes the polyline and the stroke's own data (a cleared stroke brought back).
   void SetDrawnPoints(std::vector<Vec3> positions);
+  // The points from `kept` on become `tail`, in the polyline and in the stroke's own data; the
+  // first `kept` stay as they are from now on (a steady-hand stroke's final points), so only the
+  // tail is meshed again.
+  void ReplaceTail(size_t kept, const std::vector<Vec3>& tail);
   void SetColor(Color c, int index);
   // Shows no points; the list is kept for the next Init.
   void Clear();

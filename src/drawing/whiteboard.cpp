@@ -103,6 +103,7 @@ void Whiteboard::TakeStroke(Stroke* stroke) {
 }
 
 void Whiteboard::ReturnStroke(Stroke* stroke) {
+  if (stroke == _currentStroke.get()) _steadyHand.reset();  // later points go to an idle stroke
   stroke->Clear();
   stroke->gameObject().SetActive(false);
   std::erase(_activeStrokes, stroke);
@@ -115,6 +116,7 @@ void Whiteboard::ReturnAllNewestFirst(std::vector<Stroke*> strokes) {
 }
 
 Stroke& Whiteboard::TakeNewCurrent() {
+  SettleSteadyStroke();
   Bake(_currentStroke.get());  // a new stroke means the last one is finished
   Stroke* stroke = _strokePool.Get();
   _currentStroke = stroke;
@@ -140,6 +142,14 @@ void Whiteboard::NewStroke() {
   TakeNewCurrent().SetColor(_currentStrokeColor, _currentStrokeColorIndex);
 }
 
+void Whiteboard::NewHandStroke(bool steady) {
+  NewStroke();
+  if (steady) {
+    _steadyHand.emplace(_scaleFactor);  // the board's world units per drawing unit
+    _steadyShownFinal = 0;
+  }
+}
+
 void Whiteboard::NewPoint(Vec3 point) {
   if (CanvasGroup* options = _drawOptions.get(); options && options->interactable)
     SetOptionsEnabled(false);
@@ -147,14 +157,43 @@ void Whiteboard::NewPoint(Vec3 point) {
     if (!LocalInputEnabled()) return;
     NewStroke();
   }
-  UpdateSound(point);
+  UpdateSound(point);  // the pen sound follows the finger itself
+  if (_steadyHand) {
+    _steadyHand->Add(point.xy());
+    ShowSteadyPoints(point.z);
+    return;
+  }
   _currentStroke->AddPoint(point);
 }
 
 void Whiteboard::FinishStroke() {
   if (AudioSource* source = _AudioSource.get()) source->Stop();
   SetOptionsEnabled(true);
+  SettleSteadyStroke();
   Bake(_currentStroke.get());
+}
+
+// The stroke is handed its new final points and the provisional ones after them: the work is the
+// smoothing's lag, whatever the stroke's length.
+void Whiteboard::ShowSteadyPoints(float z) {
+  Stroke* stroke = _currentStroke.get();
+  if (!stroke || !_steadyHand) return;
+  const std::vector<Vec2>& final = _steadyHand->Final();
+  _steadyHand->Provisional(_steadyTail);
+  _steadyPoints.clear();
+  for (size_t i = _steadyShownFinal; i < final.size(); ++i)
+    _steadyPoints.emplace_back(final[i].x, final[i].y, z);
+  for (Vec2 p : _steadyTail) _steadyPoints.emplace_back(p.x, p.y, z);
+  stroke->ReplaceTail(_steadyShownFinal, _steadyPoints);
+  _steadyShownFinal = final.size();
+}
+
+void Whiteboard::SettleSteadyStroke() {
+  if (!_steadyHand) return;
+  _steadyHand->Finish();
+  const std::vector<Vec3>& shown = _currentStroke ? _currentStroke->_Positions : _steadyPoints;
+  ShowSteadyPoints(shown.empty() ? 0 : shown.back().z);
+  _steadyHand.reset();
 }
 
 void Whiteboard::SetOptionsEnabled(bool enabled) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/steady_hand.h"
 #include "drawing/stroke_data.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -63,6 +64,11 @@ class Whiteboard : public Component {
   // Drawing protocol.
   void StartStroke();
   void NewStroke();
+  // A stroke from the player's own finger. With `steady` its path is smoothed as it is drawn: the
+  // points behind the smoothing's lag are final and only extend the line, the last few follow
+  // the finger, and FinishStroke settles them with the end where the finger lifted. The smoothed
+  // path is what the stroke keeps.
+  void NewHandStroke(bool steady);
   void NewPoint(Vec3 point);
   void FinishStroke();
 
@@ -114,6 +120,8 @@ class Whiteboard : public Component {
   void ReturnAllNewestFirst(std::vector<Stroke*> strokes);
   void Bake(Stroke* stroke);
   void UpdateSound(Vec3 point);
+  void ShowSteadyPoints(float z);
+  void SettleSteadyStroke();
   void SetOptionsEnabled(bool enabled);
   bool LocalInputEnabled() const;
   int ClampedIndex(int index) const;
@@ -129,6 +137,10 @@ class Whiteboard : public Component {
   ObjectPool<Stroke> _strokePool;
   std::vector<Stroke*> _activeStrokes;  // oldest first
   std::optional<std::vector<Vec3>> _last3Points;
+  std::optional<SteadyHand> _steadyHand;  // smoothing the current stroke, while it is drawn
+  size_t _steadyShownFinal = 0;           // its final points the stroke already holds
+  std::vector<Vec2> _steadyTail;          // scratch for the provisional points
+  std::vector<Vec3> _steadyPoints;        // scratch for what the stroke is handed
   struct KeptStroke {
     std::vector<Vec3> points;
     int color = 0;

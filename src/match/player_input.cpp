@@ -2,6 +2,8 @@
 
 #include "drawing/whiteboard.h"
 #include "platform/core/game_object.h"
+#include "platform/storage/player_prefs.h"
+#include "progression/preference_keys.h"
 
 void PlayerInput::Enabled(bool enabled) {
   if (!enabled && _stroking) {
@@ -21,7 +23,8 @@ void PlayerInput::OnWorldPointerDown(const WorldPointerEvent& e) {
   Whiteboard* board = Board();
   if (!_enabled || !board) return;
   _stroking = true;
-  board->NewStroke();
+  // Read at each stroke, so switching it in the options applies to the next stroke.
+  board->NewHandStroke(PlayerPrefs::GetInt(PreferenceKeys::kSteadyHand, 1) != -1);
   board->NewPoint(e.worldPosition);
   board->NewPoint(e.worldPosition);
   Dragging.Raise();

@@ -2,7 +2,8 @@
 //
 // A press starts a stroke with the point twice (a tap leaves a dot), a drag start starts the pen
 // sound, each drag step adds the point, the release finishes the stroke; Dragging is raised after
-// each of these. Everything is dropped while the input is disabled.
+// each of these. Everything is dropped while the input is disabled. The stroke is smoothed as it
+// is drawn (the board's steady hand) unless the player switched that off.
 #pragma once
 
 #include "drawing/local_draw_input.h"

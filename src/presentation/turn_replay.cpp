@@ -89,6 +89,9 @@ void TurnReplay::Record(const Whiteboard& board) {
       _liveObjects.push_back(&stroke);
     }
     std::vector<Point>& points = _live[i].points;
+    // The steady hand still moves the newest points of the stroke being drawn: keep them as shown.
+    if (i + 1 == strokes.size())
+      for (size_t k = 0; k < points.size(); ++k) points[k].position = stroke._Positions[k];
     for (size_t k = points.size(); k < stroke._Positions.size(); ++k)
       points.push_back({stroke._Positions[k], now});
   }

@@ -15,8 +15,11 @@
 
 #include "app/kit/label_style.h"
 #include "app/kit/theme.h"
+#include "app/scenes/board_assembly.h"
 #include "app/scenes/scenes.h"
+#include "drawing/color_button.h"
 #include "match/game_manager.h"
+#include "match/phone_user.h"
 #include "platform/audio/audio.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
@@ -38,6 +41,7 @@
 #include "progression/bonus_manager.h"
 #include "progression/drawing_challenge.h"
 #include "progression/first_match_guide.h"
+#include "progression/preference_keys.h"
 #include "presentation/emoji_button.h"
 #include "presentation/emojis_keyboard.h"
 #include "presentation/end_round_player.h"
@@ -45,7 +49,6 @@
 #include "presentation/result_manager.h"
 #include "presentation/result_position.h"
 #include "services/localization_manager.h"
-#include "match/phone_user.h"
 #include "words/keyboard_button.h"
 #include "words/word_manager.h"
 #include "words/word_option.h"
@@ -491,6 +494,96 @@ TEST_F(ScreenFitTest, TheEmojiKeyboardLeavesTheLetterKeysFree) {
     EXPECT_TRUE(local->emojiBubbleShown());
     Shot("match_emoji_bubble" + tag);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Each swatch of both palettes, chosen in turn, names its colour right under itself in every
+// language: one name at a time, whole, inside the palette's width and clear of the tools under it.
+// Pictures of the longest names in English and French (the longest language here) to look at.
+TEST_F(ScreenFitTest, TheChosenColourIsNamedUnderItsSwatch) {
+  struct Palette {
+    const char* name;
+    bool safe;
+    const std::array<Color, 8>* colours;
+    const std::array<const char*, 8>* names;
+  };
+  const Palette palettes[] = {
+      {"usual", false, &scenes::kBoardPalette, &scenes::kBoardPaletteNames},
+      {"safe", true, &scenes::kSafeBoardPalette, &scenes::kSafeBoardPaletteNames}};
+  for (const Palette& palette : palettes)
+    for (const char* language : kLanguages) {
+      SCOPED_TRACE(std::string(palette.name) + " " + language);
+      PlayerPrefs::SetInt(PreferenceKeys::kSafeColours, palette.safe ? 1 : 0);
+      PlayerPrefs::SetString(LocalizationManager::kLanguageKey, language);
+      if (auto* texts = LocalizationManager::Instance)
+        texts->SetLanguage(
+            LocalizationManager::LanguageToInt(LocalizationManager::StringToLanguage(language)));
+      app.scenes().LoadScene(scenes::kGame);
+      app.RunSeconds(1, 1.0 / 60);
+      where = std::string("palette ") + palette.name + " " + language;
+      GameManager* director = GameManager::instance;
+      ASSERT_NE(director, nullptr);
+      ShowOnly(director->_main->gameObject());
+      director->_guessDisplay->gameObject().SetActive(false);
+      ShowOnly(director->_drawDisplay->gameObject());
+      // Touchable, as in a drawing turn.
+      director->_drawDisplay->interactable = director->_drawDisplay->blocksRaycasts = true;
+      std::vector<ColorButton*> swatches;
+      director->_drawDisplay->gameObject().GetComponentsInChildren(swatches);
+      ASSERT_EQ(swatches.size(), 8u);
+      const Rect row =
+          RectTransform::Of(swatches[0]->gameObject().parent()->parent())->canvasRect();
+      float toolsTop = 0;  // the undo and clear buttons under the palette
+      std::vector<Button*> buttons;
+      director->_drawDisplay->gameObject().GetComponentsInChildren(buttons);
+      for (Button* b : buttons)
+        if (const Rect r = b->rectTransform().canvasRect(); Top(r) < row.y)
+          toolsTop = std::max(toolsTop, Top(r));
+      ASSERT_GT(toolsTop, 0);
+      ColorButton* longest = swatches[0];
+      for (size_t i = 0; i < swatches.size(); ++i) {
+        ColorButton& swatch = *swatches[i];
+        EXPECT_EQ(swatch._color, (*palette.colours)[i]) << i;
+        swatch.SetColor();
+        app.Run(2, 1.0 / 60);
+        ASSERT_NE(swatch._nameLabel.get(), nullptr);
+        Text& label = *swatch._nameLabel;
+        const std::string name =
+            LocalizationManager::Instance->GetLocalizedValue((*palette.names)[i]);
+        EXPECT_NE(label.text.find(name), std::string::npos) << label.text << " / " << name;
+        EXPECT_TRUE(label.gameObject().activeInHierarchy());
+        for (ColorButton* other : swatches) {
+          if (other != &swatch) {
+            EXPECT_FALSE(other->_nameLabel->gameObject().activeInHierarchy());
+          }
+        }
+        CheckLabel(label);
+        // Where the letters are: the box's start, middle or end, as it is aligned.
+        const Rect box = label.rectTransform().canvasRect();
+        const float width = label.preferredWidth() * label.fit().size / label.fontSize;
+        const float left = label.alignment == Text::Align::Left    ? box.x
+                           : label.alignment == Text::Align::Right ? box.x + box.w - width
+                                                                   : box.center().x - width / 2;
+        EXPECT_GE(left, row.x - 0.5f) << label.text;
+        EXPECT_LE(left + width, row.x + row.w + 0.5f) << label.text;
+        const Rect ring = RectTransform::Of(&swatch.gameObject())->canvasRect();
+        EXPECT_TRUE(left <= ring.x + ring.w && left + width >= ring.x)
+            << "under its swatch: " << label.text;
+        EXPECT_LE(Top(box), row.y + 0.5f) << "under the row";
+        EXPECT_GE(box.y, toolsTop - 0.5f) << "over the tools";
+        if (label.preferredWidth() > longest->_nameLabel->preferredWidth()) longest = &swatch;
+      }
+      if (std::string(language) == "EN" || std::string(language) == "FR") {
+        longest->SetColor();
+        app.Run(2, 1.0 / 60);
+        Shot(std::string("palette_") + palette.name + "_" + language + ".png");
+      }
+    }
+  PlayerPrefs::DeleteKey(PreferenceKeys::kSafeColours);
+  EXPECT_TRUE(problems.empty()) << Report();
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "board_fixture.h"
 #include "drawing/color_button.h"
 #include "drawing/local_draw_input.h"
+#include "drawing/steady_hand.h"
 #include "drawing/stroke.h"
 #include "platform/core/log.h"
 #include "platform/render/stroke_layer.h"
@@ -374,6 +376,83 @@ TEST_F(WhiteboardTest, UndoBringsBackWhatThePlayersClearTookAway) {
   board->ClearWhiteBoard(true);
   board->DeleteLastStroke();
   EXPECT_EQ(board->GetStrokesAmount(), 0);
+}
+
+// The player's steady stroke, point by point: what the line shows and what the stroke keeps (its
+// data, for the guessers, the playback and the drawings file) are the same points, as many as
+// the finger gave; each point meshes only the smoothing's lag, however long the stroke; after the
+// lift they are the settled smoothing, with both ends where the finger was. A plain hand stroke,
+// a bot's stroke and a stored drawing keep every point as it came.
+TEST_F(WhiteboardTest, SteadyHandStrokeKeepsItsSmoothedPath) {
+  WarmUp();
+  std::vector<Vec3> drawn;
+  for (int i = 0; i < 150; ++i)
+    drawn.push_back(
+        {1.5f * float(i), 40 + 20 * std::sin(float(i) / 30) + (i % 2 ? 1.5f : -1.5f), 0});
+  std::vector<Vec2> flat;
+  for (const Vec3& p : drawn) flat.push_back(p.xy());
+  const std::vector<Vec2> settled = SteadyHand::Smooth(flat, board->ScaleFactor());
+
+  board->NewHandStroke(true);
+  Stroke& s = *board->currentStroke();
+  LineRenderer& line = *s._LineRenderer;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const size_t meshed = line.pointsMeshed();
+    board->NewPoint(drawn[i]);
+    line.Mesh(0.1f);
+    ASSERT_EQ(Points(s).size(), i + 1);
+    ASSERT_EQ(s.GetStrokeData().x.size(), i + 1);
+    ASSERT_EQ(Points(s).back(), drawn[i]) << "the newest point is where the finger is";
+    // The provisional points, the newly final one and the new point.
+    ASSERT_LE(line.pointsMeshed() - meshed, static_cast<size_t>(SteadyHand::kLag) + 2);
+  }
+  board->FinishStroke();
+  ASSERT_EQ(Points(s).size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(Points(s)[i].xy(), settled[i]) << i;
+    EXPECT_EQ(s.GetStrokeData().x[i], settled[i].x) << i;
+    EXPECT_EQ(s.GetStrokeData().y[i], settled[i].y) << i;
+  }
+  EXPECT_EQ(Points(s).front(), drawn.front());
+  EXPECT_EQ(Points(s).back(), drawn.back());
+  EXPECT_NE(Points(s), drawn);
+
+  board->NewHandStroke(false);
+  for (const Vec3& p : drawn) board->NewPoint(p);
+  board->FinishStroke();
+  EXPECT_EQ(Points(*board->currentStroke()), drawn);
+  EXPECT_EQ(Points(Draw(drawn)), drawn);
+  StrokeData stored;
+  for (const Vec3& p : drawn) stored.x.push_back(p.x), stored.y.push_back(p.y);
+  board->NewStroke(stored, 0);
+  ASSERT_EQ(Points(*board->currentStroke()).size(), drawn.size());
+  EXPECT_FLOAT_EQ(Points(*board->currentStroke())[75].y,
+                  drawn[75].y * board->ScaleFactor() + board->OffsetY());
+}
+
+// A new stroke, or the stroke taken off the board, while a steady stroke is still provisional:
+// the first is settled as if lifted, the second leaves no smoothing behind.
+TEST_F(WhiteboardTest, ASteadyStrokeInterruptedIsSettledOrDropped) {
+  WarmUp();
+  std::vector<Vec2> flat;
+  board->NewHandStroke(true);
+  for (int i = 0; i < 60; ++i) {
+    flat.push_back({float(i), (i % 2 ? 1.0f : -1.0f)});
+    board->NewPoint(flat.back());
+  }
+  Stroke& first = *board->currentStroke();
+  board->NewStroke();  // a bot starts drawing without a lift (the turn ended under the finger)
+  const std::vector<Vec2> settled = SteadyHand::Smooth(flat, board->ScaleFactor());
+  ASSERT_EQ(Points(first).size(), settled.size());
+  for (size_t i = 0; i < settled.size(); ++i) EXPECT_EQ(Points(first)[i].xy(), settled[i]);
+
+  board->NewHandStroke(true);
+  board->NewPoint({1, 1, 0});
+  board->ClearWhiteBoard(false);
+  board->NewPoint({2, 2, 0});  // goes to the idle stroke, as any point after a clear
+  board->FinishStroke();
+  EXPECT_EQ(board->GetStrokesAmount(), 0);
+  EXPECT_EQ(Points(Draw({{3, 3}, {4, 4}, {5, 5}})), (std::vector<Vec3>{{3, 3}, {4, 4}, {5, 5}}));
 }
 
 }  // namespace

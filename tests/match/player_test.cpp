@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/steady_hand.h"
 #include "drawing/stroke.h"
 #include "drawing/whiteboard.h"
 #include "match/phone_user.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/text.h"
 #include "progression/emoji_collector.h"
 #include "progression/frame_collector.h"
+#include "progression/preference_keys.h"
 #include "services/firebase_auth_manager.h"
 #include "services/sprite_animation.h"
 
@@ -358,6 +360,38 @@ TEST_F(PlayerInputTest, DragAddsPointsAndDisabledInputDrawsNothing) {
   const auto& points = board->currentStroke()->_LineRenderer->positions();
   EXPECT_GE(points.size(), 5u);
   EXPECT_LT(points.back().x, 150);
+}
+
+// The stored setting is read as each stroke starts: missing or 1 smooths the finger's path, -1
+// keeps it as drawn.
+TEST_F(PlayerInputTest, TheSteadyHandSettingChoosesSmoothing) {
+  input->Enabled(true);
+  const auto drag = [&] {
+    events.InjectPointerDown(Screen({20, 100}));
+    Frame();
+    for (int i = 1; i <= 80; ++i) {
+      events.InjectPointerMove(Screen({20.0f + 2 * i, 100.0f + (i % 2 ? 3 : -3)}));
+      Frame();
+    }
+    events.InjectPointerUp(Screen({180, 100}));
+    Frame();
+    return board->currentStroke()->_LineRenderer->positions();
+  };
+  PlayerPrefs::UseMemory();
+  PlayerPrefs::SetInt(PreferenceKeys::kSteadyHand, -1);
+  const std::vector<Vec3> raw = drag();
+  ASSERT_GT(raw.size(), 80u);
+  std::vector<Vec2> flat;
+  for (const Vec3& p : raw) flat.push_back(p.xy());
+  const std::vector<Vec2> smooth = SteadyHand::Smooth(flat, board->ScaleFactor());
+  for (bool stored : {false, true}) {
+    PlayerPrefs::DeleteKey(PreferenceKeys::kSteadyHand);
+    if (stored) PlayerPrefs::SetInt(PreferenceKeys::kSteadyHand, 1);
+    const std::vector<Vec3> drawn = drag();
+    ASSERT_EQ(drawn.size(), raw.size());
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].xy(), smooth[i]) << stored << i;
+  }
+  PlayerPrefs::UseMemory();
 }
 
 TEST_F(PlayerInputTest, ASecondInputRemovesItsObject) {

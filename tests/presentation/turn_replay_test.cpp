@@ -24,6 +24,7 @@ struct Act {
   int stroke = 0;  // a new number starts a new stroke
   int color = 0;
   Vec3 at;
+  bool steady = false;  // a stroke of the player's finger with the steady hand on
 };
 
 // Plays a script of acts on the board, frame by frame.
@@ -51,7 +52,11 @@ class Pen : public Component {
           if (a.stroke != stroke) {
             board->SetColorStroke(a.color);
             board->StartStroke();
-            board->NewStroke();
+            if (a.steady) {
+              board->NewHandStroke(true);
+            } else {
+              board->NewStroke();
+            }
             stroke = a.stroke;
           }
           board->NewPoint(a.at);
@@ -225,6 +230,27 @@ TEST_F(TurnReplayTest, ReplaysEveryStrokeInOrderAtHalfThePaceItWasDrawn) {
   EXPECT_FALSE(replay->running());
   ASSERT_TRUE(ToOffer());
   EXPECT_FLOAT_EQ(screenGroup->alpha, 1);
+}
+
+// The steady hand still moves a stroke's newest points after they reach the board; the replay
+// shows the stroke as it settled, not the finger's raw path.
+TEST_F(TurnReplayTest, ReplaysASteadiedStrokeAsItSettled) {
+  std::vector<Act> wobbly;
+  for (int i = 0; i < 80; ++i) {
+    Act a{Act::point, i * 2, 0, 0, {2.0f * i, (i % 2 ? 3.0f : -3.0f), 0}};
+    a.steady = true;
+    wobbly.push_back(a);
+  }
+  DrawTurn(wobbly);
+  ASSERT_TRUE(ToOffer());
+  button->Press();
+  Watch(Points(wobbly));
+  ASSERT_EQ(replay->shownLines(), 1u);
+  ASSERT_EQ(board->activeStrokes().size(), 1u);
+  const std::vector<Vec3>& settled = board->activeStrokes()[0]->_Positions;
+  ASSERT_EQ(settled.size(), wobbly.size());
+  EXPECT_NE(settled[40].y, wobbly[40].at.y) << "the fixture's wobble was smoothed";
+  EXPECT_EQ(replay->lines()[0]->positions(), settled);
 }
 
 // A turn nobody watches again moves on when it always did; a watched one waits for the replay

@@ -16,13 +16,14 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/storage/player_prefs.h"
 #include "platform/render/stroke_layer.h"
 #include "platform/render/texture.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "progression/preference_keys.h"
 
 namespace scenes {
@@ -150,8 +151,37 @@ class FirstSwatch : public Component {
 
 }  // namespace
 
+namespace {
+bool SafeColours() { return PlayerPrefs::GetInt(PreferenceKeys::kSafeColours, 0) == 1; }
+// The chosen colour's name under its swatch: centred under it, or, near the row's ends, starting
+// or ending where the swatch does, so it never leaves the row. Hidden until the swatch is chosen.
+Text& NameLabel(const Kit& kit, GameObject& strip, Area row, float centre) {
+  const float width = std::min(row.w, 700.0f), ring = row.h;  // the swatch's width at most
+  float x = centre - width / 2;
+  Text::Align align = Text::Align::Center;
+  if (x < 0) {
+    x = std::max(0.0f, centre - ring / 2);
+    align = Text::Align::Left;
+  } else if (x + width > row.w) {
+    x = std::min(row.w, centre + ring / 2) - width;
+    align = Text::Align::Right;
+  }
+  Text& label = kit.Label(strip, {x, row.h + 4, width, kPaletteNameBand - 8}, Style::caption,
+                          Role::ink, align);
+  label.bold = true;
+  label.gameObject().SetName("Colour name");
+  label.gameObject().SetActive(false);
+  return label;
+}
+
+}  // namespace
+
 const std::array<Color, 8>& BoardPalette() {
-  return PlayerPrefs::GetInt(PreferenceKeys::kSafeColours, 0) == 1 ? kSafeBoardPalette : kBoardPalette;
+  return SafeColours() ? kSafeBoardPalette : kBoardPalette;
+}
+
+const std::array<const char*, 8>& BoardPaletteNames() {
+  return SafeColours() ? kSafeBoardPaletteNames : kBoardPaletteNames;
 }
 
 Whiteboard& BuildBoard(GameObject& root, Rect square) {
@@ -180,10 +210,12 @@ GameObject& BuildPalette(GameObject& parent, Area row) {
   const Kit kit;
   RectTransform& strip = kit.Box(parent, row, Anchor::topLeft, "Palette");
   const auto& palette = BoardPalette();
+  const auto& names = BoardPaletteNames();
   const float slot = row.w / static_cast<float>(palette.size());
   // The ring is what a finger hits; the colour inside leaves room to show the selection.
   const float ring = std::min(slot, row.h), dot = ring - 34;
   ColorButton* first = nullptr;
+  std::vector<ColorButton*> buttons;
   for (size_t i = 0; i < palette.size(); ++i) {
     RectTransform& cell = RectTransform::Create("Colour", &strip.gameObject());
     cell.Place({0, 0}, {slot * static_cast<float>(i), 0}, {slot, row.h});
@@ -205,8 +237,16 @@ GameObject& BuildPalette(GameObject& parent, Area row) {
     button._selectorColorBase = Color(0, 0, 0, 0);
     button._color = palette[i];
     ringImage.color = button._selectorColorBase;
+    button._nameCode = names[i];
+    buttons.push_back(&button);
     if (i == 0) first = &button;
   }
+  // After the swatches, which take their palette index from their place among the row's children.
+  RectTransform& band = kit.Box(strip.gameObject(), {0, 0, row.w, row.h + kPaletteNameBand},
+                                Anchor::topLeft, "Colour names");
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->_nameLabel =
+        &NameLabel(kit, band.gameObject(), row, slot * (static_cast<float>(i) + 0.5f));
   strip.gameObject().AddComponent<FirstSwatch>().swatch = first;
   return strip.gameObject();
 }

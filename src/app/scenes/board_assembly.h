@@ -35,8 +35,17 @@ inline constexpr std::array<Color, 8> kSafeBoardPalette = {
     Color::Hex(0xD55E00),  // vermilion
     Color::Hex(0xCC79A7),  // reddish purple
 };
+// Each colour's name (a text code), in the palettes' order.
+inline constexpr std::array<const char*, 8> kBoardPaletteNames = {
+    "colourBlack", "colourRed",  "colourOrange", "colourYellow",
+    "colourGreen", "colourBlue", "colourPurple", "colourBrown"};
+inline constexpr std::array<const char*, 8> kSafeBoardPaletteNames = {
+    "colourBlack",  "colourOrange", "colourSkyBlue",   "colourBluishGreen",
+    "colourYellow", "colourBlue",   "colourVermilion", "colourReddishPurple"};
+
 // The palette the player chose: the usual one unless the safe set is switched on.
 const std::array<Color, 8>& BoardPalette();
+const std::array<const char*, 8>& BoardPaletteNames();
 inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);
 
 // The board under `root`, with the camera set so the drawing files' 0..255 square fills `square`
@@ -44,7 +53,9 @@ inline constexpr Color kBoardPaper = Color::Hex(0xFFFEFA);
 Whiteboard& BuildBoard(GameObject& root, Rect square);
 
 // A row of swatches, one per palette colour, in `row` of an interface object; the first starts
-// selected. Each swatch is a full target wide where the row allows.
+// selected. Each swatch is a full target wide where the row allows. The chosen colour's name
+// ("Color: Blue") shows right under its swatch, in a band of kPaletteNameBand under the row.
+inline constexpr float kPaletteNameBand = 64;
 GameObject& BuildPalette(GameObject& parent, Area row);
 
 }  // namespace scenes

@@ -105,7 +105,8 @@ constexpr float kCanvasHeight = 1920;
 constexpr Rect kBoard{199, 663, 682, 682};
 constexpr Area kRowArea{0, kCanvasHeight - 622, 1080, 140};  // the guessing row, over the keys
 constexpr Area kPaletteRow{20, kCanvasHeight - 606, 1040, 130};
-constexpr float kToolsTop = kCanvasHeight - 450;
+// Under the palette and the chosen colour's name.
+constexpr float kToolsTop = kPaletteRow.y + kPaletteRow.h + kPaletteNameBand;
 
 // The seat strip is laid out in its own units and shown 1.75 times larger, so the turn flag's
 // anchor positions (-208, 0, 208) put three wide seats across the screen.

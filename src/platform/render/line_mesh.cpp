@@ -28,6 +28,30 @@ void LineMesh::Reset(float width, float feather, Color color) {
   _indices.clear();
   _pointCount = _distinct = 0;
   _tailVertices = _tailIndices = 0;
+  _mark = {};
+}
+
+void LineMesh::Mark() {
+  _mark = {true,         _pointCount, _distinct, _last, _lastDir, _tailVertices,
+           _tailIndices, _minX,       _minY,     _maxX, _maxY};
+}
+
+// Everything before the marked end cap is as it was (later points only drop the cap and append),
+// so the cap is all there is to put back.
+void LineMesh::RewindToMark() {
+  if (!_mark.set) {
+    Reset(_width, _feather, _color);
+    return;
+  }
+  _pointCount = _mark.pointCount, _distinct = _mark.distinct;
+  _last = _mark.last, _lastDir = _mark.lastDir;
+  _tailVertices = _mark.tailVertices, _tailIndices = _mark.tailIndices;
+  _minX = _mark.minX, _minY = _mark.minY, _maxX = _mark.maxX, _maxY = _mark.maxY;
+  DropTail();
+  if (_distinct == 1)
+    AddDot(_last);
+  else if (_distinct > 1)
+    AddCap(_last, _lastDir);
 }
 
 void LineMesh::Build(const Vec2* points, int count) {

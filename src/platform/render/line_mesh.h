@@ -22,6 +22,11 @@ class LineMesh {
   void AddPoint(Vec2 p);
   void Build(const Vec2* points, int count);  // Reset's settings kept, points replaced
   void SetColor(Color color);                 // recolours in place
+  // Remembers the mesh as it stands; RewindToMark() brings it back, so a line whose last points
+  // keep changing re-meshes only those. Reset forgets the mark.
+  void Mark();
+  void RewindToMark();
+  bool marked() const { return _mark.set; }
 
   const std::vector<Vertex>& vertices() const { return _vertices; }
   const std::vector<int>& indices() const { return _indices; }
@@ -53,4 +58,11 @@ class LineMesh {
   Vec2 _last, _lastDir;                        // last distinct point, direction of the last segment
   size_t _tailVertices = 0, _tailIndices = 0;  // where the end cap (or dot) starts
   float _minX = 0, _minY = 0, _maxX = 0, _maxY = 0;
+  struct State {
+    bool set = false;
+    int pointCount = 0, distinct = 0;
+    Vec2 last, lastDir;
+    size_t tailVertices = 0, tailIndices = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  } _mark;
 };

@@ -21,7 +21,7 @@ void LineRenderer::SetPositionCount(int count) {
   if (n == _positions.size()) return;
   if (n < _positions.size()) {
     _positions.resize(n);
-    if (_meshPoints > n) _meshValid = false;
+    MeshChangedFrom(n);
   } else {
     _positions.resize(n, _positions.empty() ? Vec3{} : _positions.back());
   }
@@ -32,7 +32,7 @@ void LineRenderer::SetPosition(int i, Vec3 p) {
   if (i < 0 || static_cast<size_t>(i) >= _positions.size()) return;
   if (_positions[static_cast<size_t>(i)] == p) return;
   _positions[static_cast<size_t>(i)] = p;
-  if (static_cast<size_t>(i) < _meshPoints) _meshValid = false;  // later points are not meshed yet
+  MeshChangedFrom(static_cast<size_t>(i));
   Changed();
 }
 
@@ -43,9 +43,42 @@ void LineRenderer::SetPositions(const std::vector<Vec3>& points) {
   const bool extends =
       points.size() >= old && std::equal(_positions.begin(), _positions.end(), points.begin());
   if (extends && points.size() == old) return;
-  if (!extends) _meshValid = false;
+  if (!extends) {
+    const size_t n = std::min(old, points.size());
+    MeshChangedFrom(static_cast<size_t>(
+        std::mismatch(_positions.begin(), _positions.begin() + static_cast<long>(n), points.begin())
+            .first -
+        _positions.begin()));
+  }
   _positions = points;
   Changed();
+}
+
+void LineRenderer::ReplaceTail(int kept, const std::vector<Vec3>& tail) {
+  const size_t keep = std::min(static_cast<size_t>(std::max(0, kept)), _positions.size());
+  size_t same = 0;  // tail points equal to those already there
+  while (same < tail.size() && keep + same < _positions.size() &&
+         _positions[keep + same] == tail[same])
+    ++same;
+  const bool changed = keep + same != _positions.size() || same != tail.size();
+  if (changed) {
+    MeshChangedFrom(keep + same);
+    _positions.resize(keep + same);
+    _positions.insert(_positions.end(), tail.begin() + static_cast<long>(same), tail.end());
+  }
+  _settled = std::max(_settled, keep);
+  if (changed) Changed();
+}
+
+void LineRenderer::MeshChangedFrom(size_t first) {
+  _settled = std::min(_settled, first);
+  if (!_meshValid || first >= _meshPoints) return;
+  if (_mesh.marked() && _markPoints <= first) {
+    _mesh.RewindToMark();
+    _meshPoints = _markPoints;
+  } else {
+    _meshValid = false;
+  }
 }
 
 void LineRenderer::AddPosition(Vec3 p) {
@@ -71,9 +104,20 @@ const LineMesh& LineRenderer::Mesh(float feather) {
     _meshValid = true;
   }
   if (!(_mesh.color() == color)) _mesh.SetColor(color);
-  for (; _meshPoints < _positions.size(); ++_meshPoints)
+  for (; _meshPoints < _positions.size(); ++_meshPoints) {
+    MarkSettled();
     _mesh.AddPoint(PointOf(_positions[_meshPoints]));
+    ++_pointsMeshed;
+  }
+  MarkSettled();
   return _mesh;
+}
+
+void LineRenderer::MarkSettled() {
+  if (_meshPoints != _settled || _settled == 0) return;
+  if (_mesh.marked() && _markPoints == _settled) return;
+  _mesh.Mark();
+  _markPoints = _settled;
 }
 
 void LineRenderer::AppendTo(DrawList& list, const Camera& camera, float pixelsPerCanvasUnit) {

@@ -1,7 +1,9 @@
 // LineRenderer: a thick polyline in world space (the strokes of the whiteboard).
 //
 // Adding a point extends the mesh at a cost independent of the line's length; SetPositions with a
-// list that starts with the current points extends too (only a real change rebuilds). The mesh is
+// list that starts with the current points extends too (only a real change rebuilds). ReplaceTail
+// changes only the last points of a line whose start is settled: the mesh keeps a mark at the
+// settled points and re-meshes only what follows, whatever the line's length. The mesh is
 // built in the line's space with a one-output-pixel feather; the render pipeline tells the line how
 // big a pixel is, and the mesh is rebuilt only when that changes (a window resize).
 // A finished line can be baked into a StrokeLayer, which then draws it; any change to the line, or
@@ -32,6 +34,8 @@ class LineRenderer : public Component {
   void SetPosition(int i, Vec3 p);
   void SetPositions(const std::vector<Vec3>& points);
   void AddPosition(Vec3 p);
+  // The positions from `kept` on become `tail`; the first `kept` will not change again.
+  void ReplaceTail(int kept, const std::vector<Vec3>& tail);
   void Clear() { SetPositionCount(0); }
 
   // The mesh for a feather of `feather` line units (rebuilt if width, feather or points changed).
@@ -45,6 +49,8 @@ class LineRenderer : public Component {
   bool meshOutOfDate() const {
     return _meshValid && (_mesh.width() != width || !(_mesh.color() == color));
   }
+  // Points the mesh has taken in since the line was made (a rebuild takes them all again).
+  size_t pointsMeshed() const { return _pointsMeshed; }
   StrokeLayer* layer() const { return _layer; }
   bool baked() const { return _layer != nullptr; }
   static const std::vector<LineRenderer*>& All() { return _enabled; }
@@ -56,12 +62,18 @@ class LineRenderer : public Component {
  private:
   friend class StrokeLayer;
   void Changed();  // takes the line out of its layer
+  // Positions from `first` on changed: the mesh keeps what lies before its mark, if that is all.
+  void MeshChangedFrom(size_t first);
+  void MarkSettled();  // while meshing: a mark where the settled positions end
   Vec2 PointOf(Vec3 p) const { return {p.x, p.y}; }
 
   std::vector<Vec3> _positions;
   LineMesh _mesh;
   bool _meshValid = false;  // the mesh holds the first _meshPoints positions
   size_t _meshPoints = 0;
+  size_t _pointsMeshed = 0;
+  size_t _settled = 0;     // positions promised not to change (ReplaceTail)
+  size_t _markPoints = 0;  // positions the mesh's mark holds, when it has one
   StrokeLayer* _layer = nullptr;
   static inline std::vector<LineRenderer*> _enabled;
 };

@@ -161,3 +161,36 @@ TEST(LineMeshTest, RecolouringKeepsTheFeatherTransparent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mark, more points, a rewind and other points: the same triangles as the final points built
+// at once, from a dot, from a single segment and from a longer line.
+TEST(LineMeshTest, RewindingToAMarkGivesTheMeshOfWhatFollows) {
+  const std::vector<Vec2> settled = {{0, 0}, {0.5f, 0.2f}, {1, 0}, {1.5f, 0.4f}};
+  for (size_t kept : {1u, 2u, 4u}) {
+    SCOPED_TRACE(kept);
+    LineMesh m;
+    m.Reset(kWidth, kFeather, Color(0.2f, 0.3f, 0.4f, 1));
+    for (size_t i = 0; i < kept; ++i) m.AddPoint(settled[i]);
+    m.Mark();
+    for (Vec2 p : {Vec2{3, 3}, Vec2{4, 1}, Vec2{5, 5}}) m.AddPoint(p);
+    m.RewindToMark();
+    m.RewindToMark();  // twice is once
+    std::vector<Vec2> expected(settled.begin(), settled.begin() + static_cast<long>(kept));
+    for (Vec2 p : {Vec2{2, 1}, Vec2{2, 1}, Vec2{2.5f, 0}}) {
+      m.AddPoint(p);
+      expected.push_back(p);
+    }
+    const LineMesh fresh = Build(expected);
+    EXPECT_EQ(m.pointCount(), fresh.pointCount());
+    ASSERT_EQ(m.vertices().size(), fresh.vertices().size());
+    EXPECT_EQ(m.indices(), fresh.indices());
+    for (size_t i = 0; i < m.vertices().size(); ++i)
+      EXPECT_EQ(m.vertices()[i].pos, fresh.vertices()[i].pos);
+    EXPECT_EQ(m.bounds().x, fresh.bounds().x);
+    EXPECT_EQ(m.bounds().w, fresh.bounds().w);
+  }
+}
+
+}  // namespace

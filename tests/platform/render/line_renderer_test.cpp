@@ -93,6 +93,42 @@ TEST_F(LineRendererTest, ChangesOtherThanAddingRebuildTheMesh) {
   EXPECT_TRUE(line.Mesh(kFeather).vertices().empty());
 }
 
+// A line whose last points keep changing (a smoothed stroke following the finger): after each
+// change its mesh is the mesh of its points built at once, and only the changed tail is meshed
+// again, however long the line.
+TEST_F(LineRendererTest, ReplacingTheTailMeshesOnlyTheTail) {
+  const auto points = Squiggle(200);
+  LineRenderer& line = NewLine();
+  constexpr int kTail = 8;  // the last points change each time; older ones become final
+  std::vector<Vec3> tail, expected;
+  int kept = 0;
+  for (int n = 1; n <= static_cast<int>(points.size()); ++n) {
+    const int final = std::max(0, n - kTail);
+    tail.assign(points.begin() + kept, points.begin() + n);  // new final points, then the rest
+    for (int i = std::max(final, kept); i < n - 1; ++i)
+      tail[static_cast<size_t>(i - kept)].y += 0.01f * static_cast<float>(n % 3 + 1);
+    const size_t before = line.pointsMeshed();
+    line.ReplaceTail(kept, tail);
+    expected.resize(static_cast<size_t>(kept));
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    kept = final;
+    const LineMesh& mesh = line.Mesh(kFeather);
+    ASSERT_LE(line.pointsMeshed() - before, static_cast<size_t>(kTail) + 2) << n;
+    if (n % 20 != 0) continue;
+    LineRenderer& fresh = NewLine();
+    fresh.SetPositions(expected);
+    ExpectSameMesh(fresh.Mesh(kFeather), mesh);
+  }
+
+  // Changing a settled point rebuilds, and the mesh still matches.
+  std::vector<Vec3> changed = line.positions();
+  changed[2].y += 1;
+  line.SetPositions(changed);
+  LineRenderer& fresh = NewLine();
+  fresh.SetPositions(changed);
+  ExpectSameMesh(fresh.Mesh(kFeather), line.Mesh(kFeather));
+}
+
 class StrokeLayerTest : public LineRendererTest {
  protected:
   void SetUp() override {
