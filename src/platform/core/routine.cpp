@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
 namespace {
@@ -98,14 +99,17 @@ size_t RoutineScheduler::Count() const {
   }));
 }
 
-void RoutineScheduler::Step(Phase phase) {
+void RoutineScheduler::Step(Phase phase, Only only) {
   Phase previous = _phase;
   _phase = phase;
   ++_stepping;
   const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *_entries[i];
-    if (!e.stopped && !e.routine.done()) Advance(e, phase);
+    if (e.stopped || e.routine.done()) continue;
+    if (only == Only::runningWhilePaused && !(e.owner && e.owner->gameObject().RunsWhilePaused()))
+      continue;
+    Advance(e, phase);
   }
   if (--_stepping == 0) {
     std::erase_if(_entries, [](const auto& e) { return !e->running && (e->stopped || e->routine.done()); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween_node.h"
 
@@ -29,6 +30,8 @@ void TweenManager::Step() {
 void TweenManager::Advance(TweenNode& node, bool paused) const {
   if (node.paused || node.bornFrame() == Time::frameCount()) return;
   if (paused && !node.realTime) return;
+  // A held world keeps even its real-time tweens still; what runs while paused moves on.
+  if (Time::held() && !(node.target() && node.target()->RunsWhilePaused())) return;
   if (!node.TargetAlive()) return node.Die();
   node.Advance(node.realTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
