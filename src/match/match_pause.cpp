@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"
 #include "progression/pop_up_abstract.h"
 #include "services/audio_manager.h"
@@ -61,6 +62,7 @@ void MatchPause::Apply() {
   if (CanvasGroup* card = _card.get()) card->SetVisible((_reasons & (byButton | byFocus)) != 0);
   if (held == _soundsPaused) return;
   _soundsPaused = held;
+  Log::Info(held ? "Match paused" : "Match goes on");
   for (AudioSource* s : TurnSounds()) held ? s->Pause() : s->UnPause();
 }
 

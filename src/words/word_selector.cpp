@@ -27,7 +27,7 @@ void WordSelector::LateUpdate() {
 }
 
 int WordSelector::secondsLeft() const {
-  if (!_counting) return static_cast<int>(std::ceil(_selectionTime));
+  if (!_counting) return _selected ? _secondsStopped : static_cast<int>(std::ceil(_selectionTime));
   const double left = _selectionTime - (Time::timeAsDouble() - _countdownStart);
   return std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
 }
@@ -102,6 +102,7 @@ bool WordSelector::Touchable() const {
 void WordSelector::Chose(const std::string& word) {
   _chosenWord = word;
   _selected = true;
+  _secondsStopped = secondsLeft();
   _counting = false;
   StopTimers();
 }

@@ -42,7 +42,8 @@ class WordSelector : public Component {
   const std::vector<Tween>& timerTweens() const { return _timerTweens; }
   // The current offer's countdown runs: it has started and nothing is chosen yet.
   bool countingDown() const { return _counting; }
-  // Whole seconds until the countdown picks for the player: the full time until it starts.
+  // Whole seconds until the countdown picks for the player: the full time until it starts, and
+  // where it stood once a word is chosen.
   int secondsLeft() const;
 
   // `words`: at least as many as there are options.
@@ -66,6 +67,7 @@ class WordSelector : public Component {
   bool _selected = false;
   bool _counting = false;
   double _countdownStart = 0;  // game time
+  int _secondsStopped = 0;     // where the countdown stood at the choice
   std::vector<Tween> _timerTweens;
   std::string _chosenWord;
   RoutineHandle _selectLater;

@@ -21,8 +21,10 @@
 #include "platform/core/time.h"
 #include "platform/render/line_renderer.h"
 #include "platform/storage/player_prefs.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "progression/binari_toggle.h"
 #include "progression/coin_balance.h"
 #include "progression/options_manager.h"
 #include "progression/pop_ups_manager.h"
@@ -223,6 +225,23 @@ TEST(MatchPauseTest, NothingOfTheTurnMovesWhilePausedAndTheCardShowsOnlyForButto
     for (int i = 0; i < 30 * 60; ++i) m.app.Step(kStep);
     EXPECT_EQ(Read(), before);
     EXPECT_EQ(card.alpha > 0, c.card);
+    if (c.way == Way::options) {
+      // Opened while the match stands, its switches answer.
+      std::vector<BinariToggle*> switches;
+      OptionsManager::instance->gameObject().GetComponentsInChildren(switches);
+      ASSERT_EQ(std::count_if(switches.begin(), switches.end(),
+                              [](const BinariToggle* s) {
+                                return s->_propertyName == PreferenceKeys::kHaptic;
+                              }),
+                1);
+      for (BinariToggle* s : switches)
+        if (s->_propertyName == PreferenceKeys::kHaptic) {
+          s->_slider->SetValue(0);
+          EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kHaptic), -1);
+          s->_slider->SetValue(1);
+          EXPECT_EQ(PlayerPrefs::GetInt(PreferenceKeys::kHaptic), 1);
+        }
+    }
     m.End(c.way);
     EXPECT_EQ(card.alpha, 0);
     m.app.RunSeconds(2);  // the turn goes on

@@ -49,8 +49,9 @@ class App {
   void SetFocus(bool focused);  // OnApplicationFocus to every component
   bool paused() const { return _appPaused; }
   // Stops the world exactly, with the app still in front: no pause hooks. Game and real time,
-  // updates, routines and tweens stand still, except what RunsWhilePaused. Asked for in the input
-  // stage (a tap, a lost focus), the whole frame is held; later in a frame, from the next one on.
+  // updates, routines and tweens stand still, except what RunsWhilePaused, whose timed waits and
+  // tweens count the frame's length on either clock. Asked for in the input stage (a tap, a lost
+  // focus), the whole frame is held; later in a frame, from the next one on.
   void Hold(bool held);
   bool held() const { return _holdWanted; }  // asked for (in force from the next frame)
 

@@ -20,6 +20,13 @@ Routine::Handle Innermost(Routine::Handle h) {
   return h;
 }
 
+// Both clocks stand still while the world is held; what runs while paused still lives through
+// the frame, so its timed wait comes nearer by the frame's length.
+void CountDownWhileHeld(Routine::Handle top) {
+  auto& p = Innermost(top).promise();
+  if (p.wait == WaitKind::GameTime || p.wait == WaitKind::RealTime) p.until -= Time::unscaledDeltaTime();
+}
+
 // Waits are written in float seconds while the clocks add up frame deltas: allow for the rounding,
 // so that 0.3 s on a 0.1 s step ends in the third frame, not the fourth.
 constexpr double kClockSlack = 1e-5;
@@ -107,8 +114,10 @@ void RoutineScheduler::Step(Phase phase, Only only) {
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *_entries[i];
     if (e.stopped || e.routine.done()) continue;
-    if (only == Only::runningWhilePaused && !(e.owner && e.owner->gameObject().RunsWhilePaused()))
-      continue;
+    if (only == Only::runningWhilePaused) {
+      if (!(e.owner && e.owner->gameObject().RunsWhilePaused())) continue;
+      if (phase == Phase::Update && Time::held()) CountDownWhileHeld(e.routine.handle());
+    }
     Advance(e, phase);
   }
   if (--_stepping == 0) {

@@ -29,9 +29,15 @@ void TweenManager::Step() {
 
 void TweenManager::Advance(TweenNode& node, bool paused) const {
   if (node.paused || node.bornFrame() == Time::frameCount()) return;
+  // A held world keeps even its real-time tweens still (one whose target is gone dies when the
+  // world next runs, as it would have); what runs while paused lives through the frame, whichever
+  // clock its tweens count.
+  if (Time::held()) {
+    if (const GameObject* t = node.target(); t && t->RunsWhilePaused())
+      node.Advance(Time::unscaledDeltaTime());
+    return;
+  }
   if (paused && !node.realTime) return;
-  // A held world keeps even its real-time tweens still; what runs while paused moves on.
-  if (Time::held() && !(node.target() && node.target()->RunsWhilePaused())) return;
   if (!node.TargetAlive()) return node.Die();
   node.Advance(node.realTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -79,8 +79,8 @@ Outcome PlayHolding(int held) {
     EXPECT_EQ(world.gameValue, gameValue);
     EXPECT_EQ(world.realValue, realValue) << "a held world's real-time tween";
     EXPECT_EQ(chrome.updates, updates + held) << "what runs while paused updates";
-    EXPECT_EQ(chrome.realValue, 1.0f) << "and its real-time tweens move";
-    EXPECT_EQ(chrome.gameValue, gameValue) << "but game time stands for it too";
+    EXPECT_EQ(chrome.realValue, 1.0f) << "and its tweens count the frames, on either clock";
+    EXPECT_EQ(chrome.gameValue, 1.0f);
     app.Hold(false);
   }
   for (int i = 0; i < 20; ++i, ++frame) app.Step(kStep);
@@ -94,9 +94,11 @@ TEST(WorldHoldTest, AHeldWorldGoesOnAsIfTheHeldFramesHadNeverBeen) {
   EXPECT_EQ(paused.summed, plain.summed);
   EXPECT_EQ(paused.gameValue, plain.gameValue);
   EXPECT_EQ(paused.realValue, plain.realValue);
-  // The chrome's real-time wait ran out during the hold (real time stood still for it too, so
-  // it ends where the world's does); everything else as without the hold.
-  EXPECT_EQ(paused.log, plain.log);
+  // The chrome's waits ran out during the hold (at world frame 3); the world's as without it.
+  std::vector<std::string> world, chrome;
+  for (const std::string& s : paused.log) (s.ends_with("@3") ? chrome : world).push_back(s);
+  EXPECT_EQ(world, (std::vector<std::string>{"game@6", "real@8"}));
+  EXPECT_EQ(chrome, (std::vector<std::string>{"game@3", "real@3"}));
 }
 
 // A hold from a tap or a lost focus comes in the input stage, before the world has run: that
