@@ -24,27 +24,37 @@ void PopUpAbstract::Show() {
   if (CanvasGroup* background = _Background.get()) {
     // A quick close and reopen must not leave the closing fade fighting the opening one.
     Tweens::KillTweensOf(&background->gameObject());
-    UiTweens::Fade(*background, 1, fade).From(0.0f);
+    UiTweens::Fade(*background, 1, fade).From(0.0f).SetRealTime();
   }
   if (RectTransform* area = _SafeArea.get()) {
     Tweens::KillTweensOf(&area->gameObject());
-    Tweens::Scale(&area->gameObject(), 1.0f, fade).From(Vec3{0, 0, 0}).SetEase(Ease::OutSine);
+    Tweens::Scale(&area->gameObject(), 1.0f, fade)
+        .From(Vec3{0, 0, 0})
+        .SetEase(Ease::OutSine)
+        .SetRealTime();
   }
   SetGroup(true);
   Prune();
   std::erase(_open, Ref<PopUpAbstract>(this));
   _open.push_back(this);
+  if (openedOrClosed.HasListeners()) openedOrClosed.Raise();
 }
 
 void PopUpAbstract::Hide() {
   if (CanvasGroup* background = _Background.get()) {
     Tweens::KillTweensOf(&background->gameObject());
-    UiTweens::Fade(*background, 0, FadeTime()).From(1.0f);
+    UiTweens::Fade(*background, 0, FadeTime()).From(1.0f).SetRealTime();
   }
   SetGroup(false);
   _shown = false;
   std::erase(_open, Ref<PopUpAbstract>(this));
   gameObject().SetActive(false);
+  if (openedOrClosed.HasListeners()) openedOrClosed.Raise();
+}
+
+bool PopUpAbstract::isOpen() const {
+  return gameObject().activeInHierarchy() &&
+         std::any_of(_open.begin(), _open.end(), [this](const auto& p) { return p.get() == this; });
 }
 
 PopUpAbstract* PopUpAbstract::Topmost() {

@@ -4,7 +4,8 @@
 //
 // The pop-up's own group decides whether it is seen and touched; `_Background` is the dim layer
 // behind the panel and `_SafeArea` the panel itself. Both animations last the pop-up manager's
-// FadeTime (kDefaultFadeTime without a manager) and run on game time.
+// FadeTime (kDefaultFadeTime without a manager) and run on real time, so that a pop-up opens
+// and closes over a paused match.
 //
 // The back key: one press acts on one pop-up. It goes to the shown pop-ups, the last opened first,
 // until one takes it (OnBackKey), and only when none does to those that open on it while hidden
@@ -35,7 +36,11 @@ class PopUpAbstract : public Component {
   virtual void Hide();
 
   bool shown() const { return _shown; }
+  // Shown and not hidden since (whichever way it was shown), with its object active.
+  bool isOpen() const;
   static float FadeTime();
+  // After any pop-up's Show or Hide (what pauses a match follows them at once).
+  static inline Event<> openedOrClosed;
   // The last opened of the pop-ups shown now, or nullptr.
   static PopUpAbstract* Topmost();
 

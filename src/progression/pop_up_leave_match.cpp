@@ -52,6 +52,7 @@ void PopUpLeaveMatch::Leave() {
   }
   Ref<CanvasGroup> cover = _fade;
   UiTweens::Fade(*fade, 1, Constants::MENU_DELAY)
+      .SetRealTime()  // the prompt may be left from a paused match
       .OnStart([cover] { SetTouchable(cover, true); })
       .OnComplete([] { App::Get().scenes().LoadScene(kMenuScene); });
 }
@@ -63,7 +64,7 @@ void PopUpLeaveMatch::SceneLoaded(const std::string& scene) {
   CanvasGroup* fade = _fade.get();
   if (!fade) return;
   Ref<CanvasGroup> cover = _fade;
-  UiTweens::Fade(*fade, 0, Constants::MENU_DELAY).OnComplete([cover] {
+  UiTweens::Fade(*fade, 0, Constants::MENU_DELAY).SetRealTime().OnComplete([cover] {
     SetTouchable(cover, false);
   });
 }

@@ -1,10 +1,12 @@
 #include "words/word_selector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "match/game_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/core/utf8.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/event_system.h"
@@ -18,6 +20,18 @@
 #include "words/word_option.h"
 
 void WordSelector::Awake() { ShowBalance(); }
+
+void WordSelector::LateUpdate() {
+  const std::string seconds = std::to_string(secondsLeft());
+  for (const Ref<Text>& ref : _timerDigits)
+    if (Text* t = ref.get()) t->SetText(seconds);
+}
+
+int WordSelector::secondsLeft() const {
+  if (!_counting) return _selected ? _secondsStopped : static_cast<int>(std::ceil(_selectionTime));
+  const double left = _selectionTime - (Time::timeAsDouble() - _countdownStart);
+  return std::max(0, static_cast<int>(std::ceil(left - 1e-6)));
+}
 
 void WordSelector::ShowBalance() {
   if (Text* label = _coins.get()) label->text = std::to_string(CoinBalance::Get());
@@ -62,6 +76,7 @@ Routine WordSelector::CountdownWhenTouchable() {
 // The countdown runs at the match's pace, its images with it.
 void WordSelector::RunCountdown() {
   _counting = true;
+  _countdownStart = Time::timeAsDouble();
   for (size_t i = 0; i < std::min<size_t>(2, _timerImage.size()); ++i)
     if (Image* image = _timerImage[i].get())
       _timerTweens.push_back(
@@ -90,6 +105,7 @@ bool WordSelector::Touchable() const {
 void WordSelector::Chose(const std::string& word) {
   _chosenWord = word;
   _selected = true;
+  _secondsStopped = secondsLeft();
   _counting = false;
   StopTimers();
 }

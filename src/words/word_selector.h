@@ -31,6 +31,7 @@ class WordSelector : public Component {
   int32_t _freeOptions = 1;
   std::vector<Ref<Image>> _timerImage;
   float _selectionTime = 10;
+  std::vector<Ref<Text>> _timerDigits;  // the whole seconds left, in the middle of each image
 
   bool Selected() const { return _selected; }
   void SetSelected(bool selected) { _selected = selected; }
@@ -41,6 +42,9 @@ class WordSelector : public Component {
   const std::vector<Tween>& timerTweens() const { return _timerTweens; }
   // The current offer's countdown runs: it has started and nothing is chosen yet.
   bool countingDown() const { return _counting; }
+  // Whole seconds until the countdown picks for the player: the full time until it starts, and
+  // where it stood once a word is chosen.
+  int secondsLeft() const;
 
   // `words`: at least as many as there are options.
   void ShowOptions(const std::vector<std::string>& words);
@@ -52,6 +56,7 @@ class WordSelector : public Component {
   void ShowBalance();
 
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   Routine SelectWordLater();
@@ -61,6 +66,8 @@ class WordSelector : public Component {
 
   bool _selected = false;
   bool _counting = false;
+  double _countdownStart = 0;  // game time
+  int _secondsStopped = 0;     // where the countdown stood at the choice
   std::vector<Tween> _timerTweens;
   std::string _chosenWord;
   RoutineHandle _selectLater;

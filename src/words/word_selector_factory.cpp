@@ -1,10 +1,10 @@
 #include "words/word_selector_factory.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
-#include "platform/ui/icons.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -23,6 +23,9 @@ constexpr Color kFreeBadge = Color::Hex(0x1A5C36);  // white text on it: 8.0:1
 constexpr Color kPayBadge = Color::Hex(0xF5B83D);   // dark text on it: 10:1
 constexpr Color kClock = Color::Hex(0x34466B);
 constexpr Color kClockTrack = Color::Hex(0xDCE3F0);
+constexpr float kClockSide = 150;
+constexpr float kClockInset = 22;   // the ring runs from 12 to here
+constexpr float kDigitsSize = 68;  // digits about 50 units tall; "10" fits the middle disc
 
 Text& Label(GameObject* parent, const std::string& name, float size, Color color,
             Text::Align align = Text::Align::Center) {
@@ -92,10 +95,16 @@ WordOption& Option(GameObject* options, int index) {
   return option;
 }
 
-// A draining pie on a pale disc with a clock on top, as in the waiting room, so it reads as time.
-Image& Clock(GameObject* parent, const std::string& name, float x) {
+// A draining ring on a pale disc, with the seconds left in digits on a plain disc inside it, so
+// they never lie across the ring (like the turn clock).
+struct Clock {
+  Image* pie = nullptr;
+  Text* digits = nullptr;
+};
+
+Clock MakeClock(GameObject* parent, const std::string& name, float x) {
   RectTransform& rect = RectTransform::Create(name, parent);
-  rect.Place({0.5f, 1}, {x, -78}, {140, 140});
+  rect.Place({0.5f, 1}, {x, -83}, {kClockSide, kClockSide});
   Image& track = rect.gameObject().AddComponent<Image>();
   track.color = kClockTrack;
   track.SetCircle();
@@ -109,14 +118,14 @@ Image& Clock(GameObject* parent, const std::string& name, float x) {
   clock.SetRadial();
   clock.raycastTarget = false;
 
-  RectTransform& iconRect = RectTransform::Create("Icon", &rect.gameObject());
-  iconRect.Stretch(40, 40, 40, 40);
-  Image& icon = iconRect.gameObject().AddComponent<Image>();
-  icon.sprite = Icons::Get(Icon::Clock);
-  icon.preserveAspect = true;
-  icon.color = Color::white();
-  icon.raycastTarget = false;
-  return clock;
+  RectTransform& middleRect = RectTransform::Create("Middle", &rect.gameObject());
+  middleRect.Stretch(kClockInset, kClockInset, kClockInset, kClockInset);
+  Image& middle = middleRect.gameObject().AddComponent<Image>();
+  middle.color = kCard;
+  middle.SetCircle();
+  middle.raycastTarget = false;
+  Text& digits = Label(&middleRect.gameObject(), "Seconds", kDigitsSize, kInk);
+  return {&clock, &digits};
 }
 }  // namespace
 
@@ -129,15 +138,19 @@ WordSelector& BuildWordSelector(GameObject* parent) {
   auto& selector = rect.gameObject().AddComponent<WordSelector>();
 
   RectTransform& title = RectTransform::Create("Title", &rect.gameObject());
-  // Two lines where a language needs them, clear of the clocks above and of the match's options
-  // button at the right.
-  title.Place({0.5f, 1}, {-70, -236}, {860, 160});
+  // Two lines where a language needs them, clear of the clocks above and of the match's pause and
+  // options buttons at the right; in line with the options' left edge.
+  title.Place({0.5f, 1}, {-140, -236}, {720, 160});
   Text& titleText =
       LocalizedLabel(&title.gameObject(), "Text", 64, kInk, "chooseWord", "Choose a word to draw");
   titleText.minFontSize = 52;
+  titleText.SetAlignment(Text::Align::Left, Text::VerticalAlign::Middle);
 
-  selector._timerImage = {&Clock(&rect.gameObject(), "ClockLeft", -420),
-                          &Clock(&rect.gameObject(), "ClockRight", 420)};
+  for (auto [name, x] : {std::pair{"ClockLeft", -420.0f}, std::pair{"ClockRight", 420.0f}}) {
+    const Clock clock = MakeClock(&rect.gameObject(), name, x);
+    selector._timerImage.push_back(clock.pie);
+    selector._timerDigits.push_back(clock.digits);
+  }
 
   RectTransform& options = RectTransform::Create("Options", &rect.gameObject());
   options.Place({0.5f, 1}, {0, -430},

@@ -163,3 +163,37 @@ TEST_F(WordSelectorTest, GreyedOptionIsOfferedAgainOnceThePlayerCanPay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both clocks show the whole seconds until the countdown picks, 10 down to 1, and stop at a
+// choice.
+TEST_F(WordSelectorTest, TheClocksShowTheSecondsLeftInDigits) {
+  auto digits = [this] {
+    std::vector<std::string> shown;
+    for (const auto& t : selector->_timerDigits) shown.push_back(t->text);
+    return shown;
+  };
+  ASSERT_EQ(selector->_timerDigits.size(), 2u);
+  Offer(0);
+  Frames(1);
+  EXPECT_EQ(digits(), (std::vector<std::string>{"10", "10"}));
+  const struct {
+    double at;  // seconds since the offer
+    const char* shown;
+  } cases[] = {{0.9, "10"}, {1.1, "9"}, {5.5, "5"}, {9.5, "1"}};
+  double now = 1.0 / 60;
+  for (const auto& c : cases) {
+    Seconds(c.at - now);
+    now = c.at;
+    EXPECT_EQ(digits(), (std::vector<std::string>{c.shown, c.shown})) << c.at;
+  }
+  Tap(0);
+  Frames(1);
+  EXPECT_EQ(digits(), (std::vector<std::string>{"1", "1"})) << "a choice stops the clocks";
+  Offer(0);
+  Frames(1);
+  EXPECT_EQ(digits()[0], "10") << "and the next offer's start full";
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "app/match_report.h"
 #include "app/scenes/board_assembly.h"
 #include "app/scenes/emojis_assembly.h"
+#include "app/scenes/pause_assembly.h"
 #include "app/scenes/popups_assembly.h"
 #include "app/scenes/presentation_assembly.h"
 #include "app/scenes/quests_assembly.h"
@@ -35,6 +36,7 @@
 #include "drawing/whiteboard.h"
 #include "match/bot.h"
 #include "match/game_manager.h"
+#include "match/match_pause.h"
 #include "match/phone_user.h"
 #include "match/player_input.h"
 #include "match/players_sync.h"
@@ -58,6 +60,7 @@
 #include "presentation/end_round_screen.h"
 #include "presentation/result_manager.h"
 #include "progression/options_manager.h"
+#include "progression/pop_up_leave_match.h"
 #include "progression/pop_ups_manager.h"
 #include "progression/quest_manager.h"
 #include "services/set_text.h"
@@ -89,13 +92,14 @@ constexpr float kSelectionTime = 10;
 const Kit kit;
 
 // The screen from the top (kit areas: from the top left, y down). The seats; a row with the clock,
-// what to do and the options button; a full-width line for the word to draw (or what to do when
+// what to do, and the pause and options buttons; a full-width line for the word to draw (or what to do when
 // guessing); the board; and under it the guessing row and keyboard, or the drawing tools.
 constexpr Area kSeatsArea{0, 4, 1080, 280};
 constexpr float kRowTop = 292, kRowHeight = 130;  // clock, prompt or hint, options
-constexpr Area kClock{24, kRowTop, 130, 130};
+constexpr Area kClock{18, kRowTop - 5, 140, 140};  // a little over the row: large digits
 constexpr Area kOptions{926, kRowTop, 130, 130};
-constexpr Area kRowMiddle{170, kRowTop, 740, kRowHeight};  // between the clock and the options
+constexpr Area kPause{780, kRowTop, 130, 130};
+constexpr Area kRowMiddle{170, kRowTop, 594, kRowHeight};  // between the clock and the pause
 constexpr Area kHint{335, kRowTop, 410, kRowHeight};
 constexpr Area kWordLine{40, 428, 1000, 100};  // wide enough for every language's longest word
 constexpr float kCanvasHeight = 1920;
@@ -247,9 +251,10 @@ class ClockSeconds : public Component {
   }
 };
 
-// The ring drains; the digits sit on a plain disc inside it, never across the ring.
+// The ring drains; the digits sit on a plain disc inside it, never across the ring, about 50
+// units tall.
 Image& BuildClock(GameObject& parent) {
-  const float side = kClock.w, ring = 10, inner = 22;
+  const float side = kClock.w, ring = 6, inner = 16;
   Image& face = kit.Disc(parent, kClock, Role::card, "Clock");
   face.borderWidth = 4;
   face.borderColor = kit.theme().colour(Role::line);
@@ -259,6 +264,7 @@ Image& BuildClock(GameObject& parent) {
   const float middle = side - 2 * inner;
   Image& disc = kit.Disc(face.gameObject(), {inner, inner, middle, middle}, Role::card, "Middle");
   Text& seconds = kit.Label(disc.gameObject(), {0, 0, middle, middle}, Style::heading);
+  seconds.fontSize = seconds.minFontSize = 68;
   face.gameObject().AddComponent<ClockSeconds>().label = &seconds;
   return fill;
 }
@@ -359,11 +365,12 @@ void BuildOptionsButton(GameObject& ui, PopUpsManager& popUps) {
 
 // The end-of-turn screen, the celebration, the ranking, the services that pay prizes and quest
 // rewards, and the prize pop-up, which is built last so that it lies over everything.
-void BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) {
+MatchPause& BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) {
   GameObject& services = *GameObject::Create("Match services", &root);
   PopUpsManager& popUps = BuildPopUpsManager(services);
   QuestManager& quests = BuildQuestManager(services);
   BuildOptionsButton(ui, popUps);
+  MatchPause& pause = BuildMatchPause(root, ui, kPause);
   director._EnRoundScreen = &BuildEndRoundScreen(ui);
   director._celebrator = &BuildCelebrator(ui);
   RankingScreen ranking = BuildRanking(ui);
@@ -372,7 +379,9 @@ void BuildPresentation(GameObject& root, GameObject& ui, GameManager& director) 
 
   BuildQuestNotice(root, quests);
   popUps._PopUpOptions = &BuildOptionsPopUp(BuildPopUpCanvas(root));
+  PausesMatch(pause, *popUps._PopUpOptions);
   BuildPrizeScreen(BuildPopUpCanvas(root), &popUps);
+  return pause;
 }
 
 // [SECTION] Autoplay
@@ -482,14 +491,14 @@ void BuildGame() {
   director._wordSelectorGroup = &offer;
   director._wordSelector = &selector;
   director._gameOver = &kit.Group(ui, false, "Game over");
-  BuildPresentation(root, ui, director);
+  MatchPause& pause = BuildPresentation(root, ui, director);
 
   WaitingRoom room = BuildWaitingRoom(root, 2);
   room.sync->_phoneUser = seats.local;
   room.sync->_playersPlaceholder = {&seats.local->gameObject()};
   for (Bot* bot : seats.others) room.sync->_playersPlaceholder.push_back(&bot->gameObject());
   ConnectWaitingRoom(director, *room.sync);
-  BuildLeaveMatchPopUp();
+  PausesMatch(pause, BuildLeaveMatchPopUp());
 
   if (Autoplay()) {
     Camera* boardCamera = root.FindChild("Board camera")->GetComponent<Camera>();

@@ -26,11 +26,11 @@ void App::SetStage(Stage stage, std::function<void()> fn) {
   }
 }
 
-bool App::paused() const { return Time::paused(); }
-
 void App::Step(double realDelta) {
   Time::BeginFrame(realDelta);
+  _inInput = true;
   if (_input) _input();
+  _inInput = false;
   if (!Time::paused()) {
     const size_t n = _components.size();  // components added during the frame start next frame
     ForEachFlagged(n, kEnabledFlag | kStartedFlag, kEnabledFlag, [this](size_t i) {
@@ -44,12 +44,34 @@ void App::Step(double realDelta) {
     constexpr uint8_t kLateUpdating = kEnabledFlag | kStartedFlag | kLateUpdateFlag;
     ForEachFlagged(n, kLateUpdating, kLateUpdating, [this](size_t i) { _components[i]->LateUpdate(); });
     _routines.Step(RoutineScheduler::Phase::EndOfFrame);
-  } else if (_tweens) {
-    _tweens();  // real-time tweens keep moving while paused; game-time ones stand still
+  } else {
+    StepWhilePaused();
   }
   DestroyPending();
   _scenes.PerformPendingLoad();
   if (_render) _render();
+}
+
+// Only what runs while paused takes part; the tween step itself picks the tweens that move.
+void App::StepWhilePaused() {
+  const size_t n = _components.size();
+  auto runs = [this](size_t i) { return _components[i]->gameObject().RunsWhilePaused(); };
+  ForEachFlagged(n, kEnabledFlag | kStartedFlag, kEnabledFlag, [&](size_t i) {
+    if (!runs(i)) return;
+    _flags[i] |= kStartedFlag;
+    _components[i]->Start();
+  });
+  constexpr uint8_t kUpdating = kEnabledFlag | kStartedFlag | kUpdateFlag;
+  ForEachFlagged(n, kUpdating, kUpdating, [&](size_t i) {
+    if (runs(i)) _components[i]->Update();
+  });
+  _routines.Step(RoutineScheduler::Phase::Update, RoutineScheduler::Only::runningWhilePaused);
+  if (_tweens) _tweens();
+  constexpr uint8_t kLateUpdating = kEnabledFlag | kStartedFlag | kLateUpdateFlag;
+  ForEachFlagged(n, kLateUpdating, kLateUpdating, [&](size_t i) {
+    if (runs(i)) _components[i]->LateUpdate();
+  });
+  _routines.Step(RoutineScheduler::Phase::EndOfFrame, RoutineScheduler::Only::runningWhilePaused);
 }
 
 // Few components of the many registered take part in a phase (a match has about 2,600, of which
@@ -80,9 +102,16 @@ void App::RunSeconds(double seconds, double step) {
 }
 
 void App::SetPaused(bool paused) {
-  if (Time::paused() == paused) return;
+  if (_appPaused == paused) return;
+  _appPaused = paused;
   Time::SetPaused(paused);
   ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void App::Hold(bool held) {
+  _holdWanted = held;
+  Time::SetHeld(held);
+  if (held && _inInput && !Time::held()) Time::HoldWholeFrame();
 }
 
 void App::SetFocus(bool focused) {

@@ -10,8 +10,9 @@
 //   7. end-of-frame routines
 //   8. safe point: deferred destroys, then a due scene load
 //   9. render stage
-// While paused only steps 1, 2, 5 and 9 run, so game time and every game-time wait stand still
-// (the tween step then moves only real-time tweens).
+// While paused only steps 1, 2, 5 and 9 run for the world, so game time and every game-time wait
+// stand still (the tween step then moves only real-time tweens); objects marked RunsWhilePaused
+// go through every step. While held (Hold) the same, and real time stands still for the world too.
 // Exactly one App exists at a time; tests make their own.
 #pragma once
 
@@ -46,7 +47,13 @@ class App {
   void SetStage(Stage stage, std::function<void()> fn);
   void SetPaused(bool paused);  // OnApplicationPause to every component
   void SetFocus(bool focused);  // OnApplicationFocus to every component
-  bool paused() const;
+  bool paused() const { return _appPaused; }
+  // Stops the world exactly, with the app still in front: no pause hooks. Game and real time,
+  // updates, routines and tweens stand still, except what RunsWhilePaused, whose timed waits and
+  // tweens count the frame's length on either clock. Asked for in the input stage (a tap, a lost
+  // focus), the whole frame is held; later in a frame, from the next one on.
+  void Hold(bool held);
+  bool held() const { return _holdWanted; }  // asked for (in force from the next frame)
 
   // `code` is what the program ends with; a failure is kept over a later plain Quit().
   void Quit(int code = 0) {
@@ -71,6 +78,7 @@ class App {
   void SetEnableFlag(Component* c, bool enableCalled);
   void FlushConstruction();
   void DestroyPending();
+  void StepWhilePaused();
   void ForEachLive(const std::function<void(Component&)>& fn);
   // fn(i) for each i < n, in order, whose flags masked with `mask` equal `want`.
   template <class F>
@@ -93,4 +101,7 @@ class App {
   std::function<void()> _input, _tweens, _render;
   bool _quit = false;
   int _exitCode = 0;
+  bool _appPaused = false;
+  bool _holdWanted = false;
+  bool _inInput = false;  // nothing of the world has run yet this frame
 };

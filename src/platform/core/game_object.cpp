@@ -70,6 +70,12 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+bool GameObject::RunsWhilePaused() const {
+  for (const GameObject* o = this; o; o = o->_parent)
+    if (o->_runsWhilePaused) return true;
+  return false;
+}
+
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;

@@ -38,6 +38,10 @@ class GameObject : public Object {
   bool activeInHierarchy() const;
   void SetActive(bool active);
   bool destroyPending() const { return _destroyPending; }
+  // Marks a subtree that keeps running while game time stands still (a pop-up over a paused
+  // match): its components update, its routines and real-time tweens move. Inherited downwards.
+  void SetRunsWhilePaused(bool runs) { _runsWhilePaused = runs; }
+  bool RunsWhilePaused() const;
 
   GameObject* parent() const { return _parent; }
   size_t childCount() const { return _children.size(); }
@@ -140,6 +144,7 @@ class GameObject : public Object {
   std::string _name;
   bool _activeSelf = true;
   bool _destroyPending = false;
+  bool _runsWhilePaused = false;
   GameObject* _parent = nullptr;
   Scene* _scene = nullptr;
   std::vector<std::unique_ptr<GameObject>> _children;

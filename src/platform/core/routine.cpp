@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
 namespace {
@@ -17,6 +18,13 @@ Routine::Handle Innermost(Routine::Handle h) {
   while (h.promise().wait == WaitKind::Child && h.promise().child && !h.promise().child.done())
     h = h.promise().child;
   return h;
+}
+
+// Both clocks stand still while the world is held; what runs while paused still lives through
+// the frame, so its timed wait comes nearer by the frame's length.
+void CountDownWhileHeld(Routine::Handle top) {
+  auto& p = Innermost(top).promise();
+  if (p.wait == WaitKind::GameTime || p.wait == WaitKind::RealTime) p.until -= Time::unscaledDeltaTime();
 }
 
 // Waits are written in float seconds while the clocks add up frame deltas: allow for the rounding,
@@ -98,14 +106,19 @@ size_t RoutineScheduler::Count() const {
   }));
 }
 
-void RoutineScheduler::Step(Phase phase) {
+void RoutineScheduler::Step(Phase phase, Only only) {
   Phase previous = _phase;
   _phase = phase;
   ++_stepping;
   const size_t count = _entries.size();
   for (size_t i = 0; i < count; ++i) {
     Entry& e = *_entries[i];
-    if (!e.stopped && !e.routine.done()) Advance(e, phase);
+    if (e.stopped || e.routine.done()) continue;
+    if (only == Only::runningWhilePaused) {
+      if (!(e.owner && e.owner->gameObject().RunsWhilePaused())) continue;
+      if (phase == Phase::Update && Time::held()) CountDownWhileHeld(e.routine.handle());
+    }
+    Advance(e, phase);
   }
   if (--_stepping == 0) {
     std::erase_if(_entries, [](const auto& e) { return !e->running && (e->stopped || e->routine.done()); });

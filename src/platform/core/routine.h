@@ -152,6 +152,7 @@ struct RoutineHandle {
 class RoutineScheduler {
  public:
   enum class Phase { Update, EndOfFrame };
+  enum class Only { all, runningWhilePaused };  // which routines a step resumes
 
   RoutineHandle Start(Component* owner, Routine routine);
   void Stop(RoutineHandle handle);
@@ -161,7 +162,7 @@ class RoutineScheduler {
 
   // Resumes every routine whose wait is over, in start order. Routines started during the step
   // have already run to their first wait and are not resumed again in it.
-  void Step(Phase phase);
+  void Step(Phase phase, Only only = Only::all);
   void Clear();
 
   static Phase CurrentPhase() { return _phase; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/tween/tween_node.h"
 
@@ -28,6 +29,14 @@ void TweenManager::Step() {
 
 void TweenManager::Advance(TweenNode& node, bool paused) const {
   if (node.paused || node.bornFrame() == Time::frameCount()) return;
+  // A held world keeps even its real-time tweens still (one whose target is gone dies when the
+  // world next runs, as it would have); what runs while paused lives through the frame, whichever
+  // clock its tweens count.
+  if (Time::held()) {
+    if (const GameObject* t = node.target(); t && t->RunsWhilePaused())
+      node.Advance(Time::unscaledDeltaTime());
+    return;
+  }
   if (paused && !node.realTime) return;
   if (!node.TargetAlive()) return node.Die();
   node.Advance(node.realTime ? Time::unscaledDeltaTime() : Time::deltaTime());

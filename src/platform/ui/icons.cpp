@@ -171,6 +171,11 @@ void Vibration(IconPainter& p) {
   p.Stroke({{80, 70}, {88, 60}, {80, 50}, {88, 40}, {80, 30}}, 6);
 }
 
+void Pause(IconPainter& p) {
+  p.RoundedBox({24, 20, 18, 60}, 6);
+  p.RoundedBox({58, 20, 18, 60}, 6);
+}
+
 void Paint(Icon icon, IconPainter& p) {
   switch (icon) {
     case Icon::Pencil:
@@ -209,6 +214,8 @@ void Paint(Icon icon, IconPainter& p) {
       return Speaker(p);
     case Icon::Vibration:
       return Vibration(p);
+    case Icon::Pause:
+      return Pause(p);
   }
 }
 
@@ -234,6 +241,6 @@ void Icons::Warm() {
 const char* Icons::Name(Icon icon) {
   static constexpr const char* kNames[kCount] = {
       "pencil",      "tick", "cross", "coin", "clock", "hint", "undo",  "bin",     "arrow left",
-      "arrow right", "gear", "back",  "play", "star",  "lock", "music", "speaker", "vibration"};
+      "arrow right", "gear", "back",  "play", "star",  "lock", "music", "speaker", "vibration", "pause"};
   return kNames[static_cast<int>(icon)];
 }

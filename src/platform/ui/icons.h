@@ -28,11 +28,12 @@ enum class Icon {
   MusicNote,
   Speaker,
   Vibration,
+  Pause,
 };
 
 class Icons {
  public:
-  static constexpr int kCount = static_cast<int>(Icon::Vibration) + 1;
+  static constexpr int kCount = static_cast<int>(Icon::Pause) + 1;
   static constexpr int kSize = 160;  // pixels a side
 
   static const std::shared_ptr<Sprite>& Get(Icon icon);

@@ -82,6 +82,15 @@ bool SdlEventSource::Handle(const SDL_Event& e) {
     case SDL_QUIT:
       _app.Quit();
       return true;
+    case SDL_WINDOWEVENT:
+      // A window minimised or sent to the back loses its focus first; that is the one signal.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _app.SetFocus(false);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _app.SetFocus(true);
+      return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+             e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    case SDL_APP_WILLENTERBACKGROUND:
+      _app.SetFocus(false);
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
