@@ -140,12 +140,14 @@ CanvasGroup& DrawPanel(GameObject& ui, BonusManager& bonus) {
   CanvasGroup& panel = Panel(ui, "Draw buttons", false);
   GameObject& p = panel.gameObject();
   BonusManager* b = &bonus;
-  BuildPalette(p, {20, 0, 1040, 130});
+  const Area palette{20, 0, 1040, 130};
+  BuildPalette(p, palette);
   const float h = kit.theme().buttonHeight;
-  kit.Button(p, {20, 170, 500, h}, Icon::Undo, TextCode("undo"), Look::primary, Layout::row, [] {
+  const float tools = palette.h + kPaletteNameBand + 16;  // under the chosen colour's name
+  kit.Button(p, {20, tools, 500, h}, Icon::Undo, TextCode("undo"), Look::primary, Layout::row, [] {
     if (Whiteboard* board = Whiteboard::Instance) board->DeleteLastStroke();
   });
-  kit.Button(p, {560, 170, 500, h}, Icon::Bin, TextCode("clear"), Look::primary, Layout::row, [] {
+  kit.Button(p, {560, tools, 500, h}, Icon::Bin, TextCode("clear"), Look::primary, Layout::row, [] {
     if (Whiteboard* board = Whiteboard::Instance) board->ClearByPlayer();
   });
   bonus._timerGroup = &Countdown(p, bonus);
