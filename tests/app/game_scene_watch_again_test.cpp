@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "offscreen_shot.h"
 #include "app/scenes/scenes.h"
 #include "match/game_manager.h"
 #include "platform/audio/audio.h"
@@ -67,17 +68,7 @@ class GameWatchAgainTest : public ::testing::TestWithParam<const char*> {
 
   // Renders the frame to `name` in DG_SCREENSHOT_DIR (or the temporary folder) and reads it back.
   std::shared_ptr<Texture> Shot(const std::string& name) {
-    const char* dir = std::getenv("DG_SCREENSHOT_DIR");
-    const auto path =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path()) / name;
-    auto renderer = Renderer::CreateOffscreen(1080, 1920);
-    if (!renderer) return nullptr;
-    Renderer::SetActive(renderer.get());
-    RenderPipeline pipeline;
-    Frame();
-    const bool ok = pipeline.Screenshot(path.string());
-    Renderer::SetActive(nullptr);
-    return ok ? Texture::LoadPNG(path.string()) : nullptr;
+    return OffscreenShot(name, [&] { Frame(); });
   }
 
   // Dark pixels inside the canvas rectangle `r` (lower left origin): ink on the board.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_shot.h"
 #include "platform/core/app.h"
 #include "platform/core/game_object.h"
 #include "platform/render/render_pipeline.h"
@@ -86,17 +87,7 @@ class PopUpsAssemblyTest : public ::testing::Test {
   }
   // Renders the frame to `name` in DG_SCREENSHOT_DIR (or the temporary folder) and reads it back.
   std::shared_ptr<Texture> Screenshot(const std::string& name) {
-    const char* dir = std::getenv("DG_SCREENSHOT_DIR");
-    const auto path =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path()) / name;
-    auto renderer = Renderer::CreateOffscreen(1080, 1920);
-    if (!renderer) return nullptr;
-    Renderer::SetActive(renderer.get());
-    RenderPipeline pipeline;
-    Frames(1);
-    const bool ok = pipeline.Screenshot(path.string());
-    Renderer::SetActive(nullptr);
-    return ok ? Texture::LoadPNG(path.string()) : nullptr;
+    return OffscreenShot(name, [&] { Frames(1); });
   }
   static Color At(const Texture& picture, Vec2 canvas) {
     const int col = static_cast<int>(canvas.x), row = 1919 - static_cast<int>(canvas.y);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "offscreen_shot.h"
 #include "app/kit/label_style.h"
 #include "app/kit/theme.h"
 #include "app/scenes/board_assembly.h"
@@ -169,17 +170,7 @@ class ScreenFitTest : public ::testing::Test {
 
   // Renders the frame to `name` in DG_SCREENSHOT_DIR (or the temporary folder) and reads it back.
   std::shared_ptr<Texture> Shot(const std::string& name) {
-    const char* dir = std::getenv("DG_SCREENSHOT_DIR");
-    const auto path =
-        std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path()) / name;
-    auto renderer = Renderer::CreateOffscreen(1080, 1920);
-    if (!renderer) return nullptr;
-    Renderer::SetActive(renderer.get());
-    RenderPipeline pipeline;
-    app.Run(1, 1.0 / 60);
-    const bool ok = pipeline.Screenshot(path.string());
-    Renderer::SetActive(nullptr);
-    return ok ? Texture::LoadPNG(path.string()) : nullptr;
+    return OffscreenShot(name, [&] { app.Run(1, 1.0 / 60); });
   }
 
   // Pixels of (about) `ink` in the canvas band `band` but outside `box`: letters that ran over.
