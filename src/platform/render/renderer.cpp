@@ -57,11 +57,20 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 bool IsRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
                  bool textured) {
   const auto eq = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
-  const bool sides = eq(a.position.y, b.position.y) && eq(b.position.x, c.position.x) &&
-                     eq(c.position.y, d.position.y) && eq(d.position.x, a.position.x);
-  const bool uvs =
-      !textured || (eq(a.tex_coord.y, b.tex_coord.y) && eq(b.tex_coord.x, c.tex_coord.x) &&
-                    eq(c.tex_coord.y, d.tex_coord.y) && eq(d.tex_coord.x, a.tex_coord.x));
+  // a-b horizontal, or (the sides of a band around a shape) vertical.
+  const bool across = eq(a.position.y, b.position.y);
+  const auto x = [](const SDL_FPoint& p) { return p.x; };
+  const auto y = [](const SDL_FPoint& p) { return p.y; };
+  const auto same = [&](const SDL_FPoint& p, const SDL_FPoint& q, bool alongY) {
+    return alongY ? eq(y(p), y(q)) : eq(x(p), x(q));
+  };
+  const bool sides = same(a.position, b.position, across) &&
+                     same(b.position, c.position, !across) &&
+                     same(c.position, d.position, across) && same(d.position, a.position, !across);
+  const bool uvs = !textured || (same(a.tex_coord, b.tex_coord, across) &&
+                                 same(b.tex_coord, c.tex_coord, !across) &&
+                                 same(c.tex_coord, d.tex_coord, across) &&
+                                 same(d.tex_coord, a.tex_coord, !across));
   return sides && uvs && SameColor(a.color, b.color) && SameColor(a.color, c.color) &&
          SameColor(a.color, d.color);
 }
@@ -188,9 +197,15 @@ void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
   static std::vector<SDL_Vertex> pending;
   pending.clear();
   const double side = texture ? std::max(texture->width(), texture->height()) : 0;
+  // Plain triangles whose corners are all opaque are drawn without blending: SDL fills those
+  // straight into the output, where a blended one is first filled into a scratch surface of its
+  // bounding box and then blended over.
+  bool pendingOpaque = false;
   const auto flush = [&] {
-    if (!pending.empty())
-      SDL_RenderGeometry(r, tex, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+    if (pending.empty()) return;
+    if (pendingOpaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(r, tex, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+    if (pendingOpaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     pending.clear();
   };
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -212,10 +227,16 @@ void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
       t += 3;
       continue;
     }
-    if (tex)
+    if (tex) {
       AddSafeTriangle(pending, v(0), v(1), v(2), side);
-    else
-      pending.insert(pending.end(), {Snapped(v(0)), Snapped(v(1)), Snapped(v(2))});
+      continue;
+    }
+    const bool opaque = v(0).color.a == 255 && v(1).color.a == 255 && v(2).color.a == 255;
+    if (opaque != pendingOpaque) {
+      flush();
+      pendingOpaque = opaque;
+    }
+    pending.insert(pending.end(), {Snapped(v(0)), Snapped(v(1)), Snapped(v(2))});
   }
   flush();
 }
