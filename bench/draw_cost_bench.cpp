@@ -1,7 +1,9 @@
 // Where a frame's render time goes: the real match screen (the second turn's drawing phase) is
 // built once into a draw list, then each command of it is drawn on its own, many times, by the
 // software renderer (or the GL one with --gpu). Prints the dearest commands with what they are.
-//   draw_cost_bench [--gpu] [--top N] [--seconds S]   (S: play S more seconds into the turn)
+//   draw_cost_bench [--gpu] [--top N] [--seconds S] [--scene NAME] [--split COMMAND]
+// S: play S more seconds (into the turn, for the Game scene); --split times one command's
+// triangles by kind.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -64,11 +66,13 @@ int main(int argc, char** argv) {
   size_t top = 25;
   double seconds = 0;
   long split = -1;  // a command whose triangles are timed by kind
+  std::string scene = scenes::kGame;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--gpu")) gpu = true;
     if (!std::strcmp(argv[i], "--top") && i + 1 < argc) top = std::stoul(argv[++i]);
     if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::stod(argv[++i]);
     if (!std::strcmp(argv[i], "--split") && i + 1 < argc) split = std::stol(argv[++i]);
+    if (!std::strcmp(argv[i], "--scene") && i + 1 < argc) scene = argv[++i];
   }
   Log::SetConsoleLevel(LogLevel::Error);
   App app;
@@ -79,7 +83,7 @@ int main(int argc, char** argv) {
   Random::InitState(7);
   scenes::SetAutoplay(true);
   scenes::RegisterAll(app.scenes());
-  app.scenes().LoadScene(scenes::kGame);
+  app.scenes().LoadScene(scene);
   auto renderer = gpu ? Renderer::CreateOffscreenGpu() : Renderer::CreateOffscreen();
   if (!renderer) {
     std::fprintf(stderr, "no renderer\n");
@@ -87,7 +91,7 @@ int main(int argc, char** argv) {
   }
   using S = GameManager::MatchState;
   constexpr double kStep = 1.0 / 60.0;
-  for (long i = 0; i < 60L * 300; ++i) {
+  for (long i = 0; scene == scenes::kGame && i < 60L * 300; ++i) {
     if (GameManager::instance && GameManager::instance->ActualTurn() == 1 &&
         GameManager::instance->state() == S::drawingPhase)
       break;
