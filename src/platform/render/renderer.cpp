@@ -205,13 +205,13 @@ void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const
   if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
 }
 
-// A solid quad showing a scaled part of a texture, from a copy made once at that size (SDL
+// A quad showing a scaled part of a texture, from a copy made once at that size and colour (SDL
 // stretches into a scratch surface and blends that on every scaled copy): false when there is
 // no such copy to be had (a flip, a render target, a quad already 1:1).
 using ScaledCopy = std::function<SDL_Texture*(const SDL_Color&, const SDL_Rect&, int, int)>;
 bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
                    const SDL_Vertex& c, const ScaledCopy& scaled) {
-  if (texture.isTarget() || !texture.linearFilter || a.color.a != 255) return false;
+  if (texture.isTarget() || !texture.linearFilter || a.color.a == 0) return false;
   const Source source = SourceOf(texture, a, c);
   if (source.flip != SDL_FLIP_NONE) return false;
   const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
@@ -220,10 +220,20 @@ bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
   const int w = edge(std::max(a.position.x, c.position.x)) - dst.x;
   const int h = edge(std::max(a.position.y, c.position.y)) - dst.y;
   if (w <= 0 || h <= 0 || (w == source.rect.w && h == source.rect.h)) return false;
-  SDL_Texture* copy = scaled(a.color, source.rect, w, h);
+  // A fade keeps the copy and only weights it (an opaque texture's copy blends meanwhile).
+  SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h);
   if (!copy) return false;
   const SDL_Rect to{dst.x, dst.y, w, h};
+  const bool fading = a.color.a != 255;
+  if (fading) {
+    SDL_SetTextureAlphaMod(copy, a.color.a);
+    if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderCopy(r, copy, nullptr, &to);
+  if (fading) {
+    SDL_SetTextureAlphaMod(copy, 255);
+    if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  }
   return true;
 }
 
