@@ -214,11 +214,12 @@ bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
   if (texture.isTarget() || !texture.linearFilter || a.color.a == 0) return false;
   const Source source = SourceOf(texture, a, c);
   if (source.flip != SDL_FLIP_NONE) return false;
-  const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
-  const SDL_Rect dst{edge(std::min(a.position.x, c.position.x)),
-                     edge(std::min(a.position.y, c.position.y)), 0, 0};
-  const int w = edge(std::max(a.position.x, c.position.x)) - dst.x;
-  const int h = edge(std::max(a.position.y, c.position.y)) - dst.y;
+  // Placed as SDL places a scaled copy (its corner and size cut to whole pixels), so the picture
+  // is the one a stretch on every frame gave.
+  const float x0 = std::min(a.position.x, c.position.x), y0 = std::min(a.position.y, c.position.y);
+  const int w = static_cast<int>(std::max(a.position.x, c.position.x) - x0);
+  const int h = static_cast<int>(std::max(a.position.y, c.position.y) - y0);
+  const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), 0, 0};
   if (w <= 0 || h <= 0 || (w == source.rect.w && h == source.rect.h)) return false;
   // A fade keeps the copy and only weights it (an opaque texture's copy blends meanwhile).
   SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h);
