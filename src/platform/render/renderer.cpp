@@ -220,7 +220,11 @@ bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
   const int w = static_cast<int>(std::max(a.position.x, c.position.x) - x0);
   const int h = static_cast<int>(std::max(a.position.y, c.position.y) - y0);
   const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), 0, 0};
-  if (w <= 0 || h <= 0 || (w == source.rect.w && h == source.rect.h)) return false;
+  const float fw = std::max(a.position.x, c.position.x) - x0,
+              fh = std::max(a.position.y, c.position.y) - y0;
+  const bool oneToOne = std::fabs(fw - static_cast<float>(source.rect.w)) < 1 &&
+                        std::fabs(fh - static_cast<float>(source.rect.h)) < 1;
+  if (w <= 0 || h <= 0 || oneToOne) return false;  // CopyRectangle copies it unscaled
   // A fade keeps the copy and only weights it (an opaque texture's copy blends meanwhile).
   SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h);
   if (!copy) return false;
