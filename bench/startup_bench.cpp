@@ -2,6 +2,7 @@
 //
 //   startup_bench [benchmark flags] [--starts N]
 //
+// 0. PaintIcons: every interface icon painted.
 // 1. WavClips / WavSdlBare: every clip of data/audio read by AudioClip::Load (SDL's WAV loader,
 //    its buffer copied into the clip, which owns its samples), and by SDL's loader alone.
 // 2. Then N cold starts (default 9), each a new process with a new player folder, as a window run
@@ -11,12 +12,12 @@
 //    without waiting, so the scripted splash, loading bar and cover count only their frames' own
 //    work, not their length. The clock stops at the first frame where a button of the menu is
 //    interactable and is what a tap at its centre reaches. It prints the median and the spread.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/render/texture.h"
 #include "platform/sdk/analytics_service.h"
 #include "platform/storage/app_paths.h"
 #include "platform/storage/player_prefs.h"
@@ -44,6 +46,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/rect_transform.h"
 
 extern char** environ;
@@ -60,7 +63,8 @@ double MsSince(Clock::time_point t) {
 
 std::vector<std::string> ClipFiles() {
   std::vector<std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(std::string(DG_SOURCE_DATA_DIR) + "/audio"))
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(DG_SOURCE_DATA_DIR) + "/audio"))
     if (e.path().extension() == ".wav") files.push_back(e.path().string());
   std::sort(files.begin(), files.end());
   return files;
@@ -104,6 +108,15 @@ void WavSdlBare(benchmark::State& state) { LoadClips(state, &LoadBare); }
 BENCHMARK(WavClips)->Unit(benchmark::kMillisecond);
 BENCHMARK(WavSdlBare)->Unit(benchmark::kMillisecond);
 
+// Every interface icon painted at its size, as the first screens that show them do.
+void PaintIcons(benchmark::State& state) {
+  for (auto _ : state)
+    for (int i = 0; i < Icons::kCount; ++i)
+      benchmark::DoNotOptimize(Icons::Make(static_cast<Icon>(i)).get());
+  state.counters["icons"] = Icons::kCount;
+}
+BENCHMARK(PaintIcons)->Unit(benchmark::kMillisecond);
+
 // ---- One cold start (in the child process) ----
 
 bool Inside(const GameObject* o, const GameObject* ancestor) {
@@ -120,7 +133,8 @@ bool MenuTakesATap(App& app) {
   for (size_t i = 0; i < scene.rootCount(); ++i) scene.root(i)->GetComponentsInChildren(buttons);
   for (Button* b : buttons) {
     if (!b->IsInteractable()) continue;
-    const Graphic* hit = EventSystem::current()->RaycastInterface(b->rectTransform().canvasCenter());
+    const Graphic* hit =
+        EventSystem::current()->RaycastInterface(b->rectTransform().canvasCenter());
     if (hit && Inside(&hit->gameObject(), &b->gameObject())) return true;
   }
   return false;
@@ -155,8 +169,8 @@ int OneStart(double spawnedMs, const std::string& userDir) {
     ++frames;
   }
   const double totalMs = beforeMain + MsSince(mainAt);
-  std::printf("start %.2f before-main %.2f audio %.2f setup %.2f frames %ld\n", totalMs,
-              beforeMain, audioMs, setupMs, frames);
+  std::printf("start %.2f before-main %.2f audio %.2f setup %.2f frames %ld\n", totalMs, beforeMain,
+              audioMs, setupMs, frames);
   std::fflush(stdout);
   PlayerPrefs::Close();
   Audio::Shutdown();
@@ -171,8 +185,8 @@ struct Start {
 };
 
 bool SpawnOne(Start& out) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("dg_startup_" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("dg_startup_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   int fds[2];
@@ -185,7 +199,8 @@ bool SpawnOne(Start& out) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
-  const double now = std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+  const double now =
+      std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::string stamp = std::to_string(now), folder = dir.string(), flag = "--one-start";
   char* argv[] = {self.data(), flag.data(), stamp.data(), folder.data(), nullptr};
@@ -195,7 +210,8 @@ bool SpawnOne(Start& out) {
   close(fds[1]);
   std::string text;
   char buffer[512];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
   close(fds[0]);
   int status = 1;
   if (spawned == 0) waitpid(pid, &status, 0);
@@ -207,7 +223,8 @@ bool SpawnOne(Start& out) {
                   &out.total, &out.beforeMain, &out.audio, &out.setup, &out.frames) == 5;
   if (!ok) {
     std::ifstream said(errors);
-    std::fprintf(stderr, "%s%s", text.c_str(), std::string(std::istreambuf_iterator<char>(said), {}).c_str());
+    std::fprintf(stderr, "%s%s", text.c_str(),
+                 std::string(std::istreambuf_iterator<char>(said), {}).c_str());
   }
   std::filesystem::remove(errors);
   return ok;
@@ -232,20 +249,23 @@ int ColdStarts(int count) {
   }
   const auto [lo, hi] = std::minmax_element(total.begin(), total.end());
   std::printf("\ncold start to an interactive menu (window not included), %d starts:\n", count);
-  std::printf("  median %.1f ms (min %.1f, max %.1f); of it, before main %.1f ms, opening audio "
-              "%.1f ms (max %.1f), set-up %.1f ms\n",
-              Median(total), *lo, *hi, Median(beforeMain), Median(audio),
-              *std::max_element(audio.begin(), audio.end()), Median(setup));
-  std::printf("  %ld frames of scripted splash, loading bar and cover (%.1f s of game time), their "
-              "frames' work counted, their length not\n",
-              frames, static_cast<double>(frames) / 60.0);
+  std::printf(
+      "  median %.1f ms (min %.1f, max %.1f); of it, before main %.1f ms, opening audio "
+      "%.1f ms (max %.1f), set-up %.1f ms\n",
+      Median(total), *lo, *hi, Median(beforeMain), Median(audio),
+      *std::max_element(audio.begin(), audio.end()), Median(setup));
+  std::printf(
+      "  %ld frames of scripted splash, loading bar and cover (%.1f s of game time), their "
+      "frames' work counted, their length not\n",
+      frames, static_cast<double>(frames) / 60.0);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--one-start") return OneStart(std::atof(argv[2]), argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--one-start")
+    return OneStart(std::atof(argv[2]), argv[3]);
   int starts = 9;
   std::vector<char*> args(argv, argv + argc);
   for (size_t i = 1; i + 1 < args.size(); ++i) {

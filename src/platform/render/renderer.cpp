@@ -57,11 +57,20 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
 bool IsRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d,
                  bool textured) {
   const auto eq = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
-  const bool sides = eq(a.position.y, b.position.y) && eq(b.position.x, c.position.x) &&
-                     eq(c.position.y, d.position.y) && eq(d.position.x, a.position.x);
+  // a-b horizontal, or (the sides of a band around a shape) vertical.
+  const bool across = eq(a.position.y, b.position.y);
+  const auto x = [](const SDL_FPoint& p) { return p.x; };
+  const auto y = [](const SDL_FPoint& p) { return p.y; };
+  const auto same = [&](const SDL_FPoint& p, const SDL_FPoint& q, bool alongY) {
+    return alongY ? eq(y(p), y(q)) : eq(x(p), x(q));
+  };
+  const bool sides = same(a.position, b.position, across) &&
+                     same(b.position, c.position, !across) &&
+                     same(c.position, d.position, across) && same(d.position, a.position, !across);
   const bool uvs =
-      !textured || (eq(a.tex_coord.y, b.tex_coord.y) && eq(b.tex_coord.x, c.tex_coord.x) &&
-                    eq(c.tex_coord.y, d.tex_coord.y) && eq(d.tex_coord.x, a.tex_coord.x));
+      !textured ||
+      (same(a.tex_coord, b.tex_coord, across) && same(b.tex_coord, c.tex_coord, !across) &&
+       same(c.tex_coord, d.tex_coord, across) && same(d.tex_coord, a.tex_coord, !across));
   return sides && uvs && SameColor(a.color, b.color) && SameColor(a.color, c.color) &&
          SameColor(a.color, d.color);
 }
@@ -69,7 +78,54 @@ bool IsRectangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
 // Each edge is rounded to a whole pixel on its own, as plain triangles' vertices are (Snapped),
 // so rectangles tile with each other and with the triangles beside them without a seam (the
 // segments of a straight stroke).
-void FillRectangle(SDL_Renderer* r, const SDL_Vertex& a, const SDL_Vertex& c) {
+// The picture being drawn into, when the software renderer draws straight onto a surface we can
+// reach (not a render target), and the clip in force.
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Rect clip{};
+};
+
+void BlendRow(Uint32* __restrict p, int n, Uint32 keep, Uint32 addRB, Uint32 addAG) {
+  for (int i = 0; i < n; ++i) {
+    const Uint32 d = p[i];
+    Uint32 rb = (d & 0x00FF00FFu) * keep + addRB;
+    Uint32 ag = ((d >> 8) & 0x00FF00FFu) * keep + addAG;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    p[i] = rb | ag;
+  }
+}
+
+// SDL's blended fill works a pixel at a time through its generic format code (about 20 ms for
+// the whole 1080 x 1920 screen, as in a fade); this loop over bytes vectorises. Same blend:
+// colour channels c * a + d * (1 - a), alpha a + d * (1 - a).
+bool BlendDirect(SDL_Renderer* r, const Canvas& canvas, SDL_Rect rect, const SDL_Color& c) {
+  SDL_Surface* s = canvas.surface;
+  if (!s || s->format->BytesPerPixel != 4) return false;
+  const SDL_Rect bounds{0, 0, s->w, s->h};
+  if (!SDL_IntersectRect(&rect, &canvas.clip, &rect) || !SDL_IntersectRect(&rect, &bounds, &rect))
+    return true;
+  SDL_RenderFlush(r);  // what was asked before lands first
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  // Two channels at a time in 16-bit lanes: x / 255 as (x + 128 + (x + 128) / 256) / 256.
+  const Uint32 src = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+  const Uint32 a = c.a, keep = 255 - a;
+  const Uint32 addRB = (src & 0x00FF00FFu) * a + 0x00800080u;
+  const Uint32 addAG = ((src >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+  for (int y = rect.y; y < rect.y + rect.h; ++y)
+    BlendRow(reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) +
+                                       static_cast<size_t>(y) * static_cast<size_t>(s->pitch)) +
+                 rect.x,
+             rect.w, keep, addRB, addAG);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return true;
+}
+
+// Each edge is rounded to a whole pixel on its own, as plain triangles' vertices are (Snapped),
+// so rectangles tile with each other and with the triangles beside them without a seam (the
+// segments of a straight stroke).
+void FillRectangle(SDL_Renderer* r, const SDL_Vertex& a, const SDL_Vertex& c,
+                   const Canvas& canvas) {
   const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
   const int x0 = edge(std::min(a.position.x, c.position.x));
   const int x1 = edge(std::max(a.position.x, c.position.x));
@@ -78,18 +134,21 @@ void FillRectangle(SDL_Renderer* r, const SDL_Vertex& a, const SDL_Vertex& c) {
   const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   if (a.color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   const bool opaque = a.color.a == 255;
+  constexpr int kDirectArea = 4096;  // below this SDL's own fill is as quick
+  if (!opaque && rect.w * rect.h >= kDirectArea && BlendDirect(r, canvas, rect, a.color)) return;
   if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, a.color.r, a.color.g, a.color.b, a.color.a);
   SDL_RenderFillRect(r, &rect);
   if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
-// `tinted`: the texture with the quad's colour already applied, or nullptr.
-void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const Texture& texture,
-                   const SDL_Vertex& a, const SDL_Vertex& c) {
-  const float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
-  const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
-  if (x1 - x0 <= 0 || y1 - y0 <= 0 || a.color.a == 0) return;
+// The part of the texture a quad with opposite corners a and c shows, and how it is flipped.
+struct Source {
+  SDL_Rect rect;
+  int flip = SDL_FLIP_NONE;
+};
+
+Source SourceOf(const Texture& texture, const SDL_Vertex& a, const SDL_Vertex& c) {
   // Which uv lands on the left and on the top decides the flips.
   const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
   const float uLeft = aLeft ? a.tex_coord.x : c.tex_coord.x,
@@ -99,12 +158,24 @@ void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const
   const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
   const float u0 = std::min(uLeft, uRight), u1 = std::max(uLeft, uRight);
   const float v0 = std::min(vTop, vBottom), v1 = std::max(vTop, vBottom);
-  const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                     std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                     std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-  int flip = SDL_FLIP_NONE;
-  if (uLeft > uRight) flip |= SDL_FLIP_HORIZONTAL;
-  if (vTop > vBottom) flip |= SDL_FLIP_VERTICAL;
+  Source s;
+  s.rect = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+            std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+            std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+  if (uLeft > uRight) s.flip |= SDL_FLIP_HORIZONTAL;
+  if (vTop > vBottom) s.flip |= SDL_FLIP_VERTICAL;
+  return s;
+}
+
+// `tinted`: the texture with the quad's colour already applied, or nullptr.
+void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const Texture& texture,
+                   const SDL_Vertex& a, const SDL_Vertex& c) {
+  const float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+  const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+  if (x1 - x0 <= 0 || y1 - y0 <= 0 || a.color.a == 0) return;
+  const Source source = SourceOf(texture, a, c);
+  const SDL_Rect& src = source.rect;
+  const int flip = source.flip;
   // Opaque textures are made without blending; fading one needs it for the time of the copy.
   const bool fading = texture.opaque && a.color.a != 255;
   if (tinted) {
@@ -132,6 +203,43 @@ void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const
     SDL_SetTextureAlphaMod(tex, 255);
   }
   if (fading) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+}
+
+// A quad showing a scaled part of a texture, from a copy made once at that size and colour (SDL
+// stretches into a scratch surface and blends that on every scaled copy): false when there is
+// no such copy to be had (a flip, a render target, a quad already 1:1).
+using ScaledCopy = std::function<SDL_Texture*(const SDL_Color&, const SDL_Rect&, int, int)>;
+bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
+                   const SDL_Vertex& c, const ScaledCopy& scaled) {
+  if (texture.isTarget() || !texture.linearFilter || a.color.a == 0) return false;
+  const Source source = SourceOf(texture, a, c);
+  if (source.flip != SDL_FLIP_NONE) return false;
+  // Placed as SDL places a scaled copy (its corner and size cut to whole pixels), so the picture
+  // is the one a stretch on every frame gave.
+  const float x0 = std::min(a.position.x, c.position.x), y0 = std::min(a.position.y, c.position.y);
+  const int w = static_cast<int>(std::max(a.position.x, c.position.x) - x0);
+  const int h = static_cast<int>(std::max(a.position.y, c.position.y) - y0);
+  const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), 0, 0};
+  const float fw = std::max(a.position.x, c.position.x) - x0,
+              fh = std::max(a.position.y, c.position.y) - y0;
+  const bool oneToOne = std::fabs(fw - static_cast<float>(source.rect.w)) < 1 &&
+                        std::fabs(fh - static_cast<float>(source.rect.h)) < 1;
+  if (w <= 0 || h <= 0 || oneToOne) return false;  // CopyRectangle copies it unscaled
+  // A fade keeps the copy and only weights it (an opaque texture's copy blends meanwhile).
+  SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h);
+  if (!copy) return false;
+  const SDL_Rect to{dst.x, dst.y, w, h};
+  const bool fading = a.color.a != 255;
+  if (fading) {
+    SDL_SetTextureAlphaMod(copy, a.color.a);
+    if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderCopy(r, copy, nullptr, &to);
+  if (fading) {
+    SDL_SetTextureAlphaMod(copy, 255);
+    if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+  }
+  return true;
 }
 
 SDL_Vertex Mid(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -181,16 +289,24 @@ SDL_Vertex Snapped(SDL_Vertex v) {
   return v;
 }
 
-// `tex` and `texture` are null for plain colour. `tint` gives a pre-coloured copy or nullptr.
+// `tex` and `texture` are null for plain colour. `tint` gives a pre-coloured copy or nullptr,
+// `scaled` one at a size (see CopyPrescaled).
 void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
                   const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices,
-                  const std::function<SDL_Texture*(const SDL_Color&)>& tint) {
+                  const std::function<SDL_Texture*(const SDL_Color&)>& tint,
+                  const ScaledCopy& scaled, const Canvas& canvas) {
   static std::vector<SDL_Vertex> pending;
   pending.clear();
   const double side = texture ? std::max(texture->width(), texture->height()) : 0;
+  // Plain triangles whose corners are all opaque are drawn without blending: SDL fills those
+  // straight into the output, where a blended one is first filled into a scratch surface of its
+  // bounding box and then blended over.
+  bool pendingOpaque = false;
   const auto flush = [&] {
-    if (!pending.empty())
-      SDL_RenderGeometry(r, tex, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+    if (pending.empty()) return;
+    if (pendingOpaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(r, tex, pending.data(), static_cast<int>(pending.size()), nullptr, 0);
+    if (pendingOpaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     pending.clear();
   };
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -204,18 +320,32 @@ void DrawSoftware(SDL_Renderer* r, SDL_Texture* tex, const Texture* texture,
       // Small quads (particles) are cheap either way and would churn the tint copies.
       const float area =
           std::fabs((v(2).position.x - v(0).position.x) * (v(2).position.y - v(0).position.y));
-      SDL_Texture* tinted = tex && !white && area >= 2048 ? tint(c) : nullptr;
-      if (tex)
+      if (!tex) {
+        FillRectangle(r, v(0), v(2), canvas);
+      } else if (texture->width() == 1 && texture->height() == 1 && !texture->isTarget()) {
+        // One texel stretched (a board's plain sheet): a fill of its colour.
+        SDL_Vertex fill = v(0);
+        const uint8_t* p = texture->pixels().data();
+        const auto mul = [](Uint8 x, uint8_t y) { return static_cast<Uint8>((x * y + 127) / 255); };
+        fill.color = {mul(c.r, p[0]), mul(c.g, p[1]), mul(c.b, p[2]), mul(c.a, p[3])};
+        FillRectangle(r, fill, v(2), canvas);
+      } else if (area < 2048 || !CopyPrescaled(r, *texture, v(0), v(2), scaled)) {
+        SDL_Texture* tinted = !white && area >= 2048 ? tint(c) : nullptr;
         CopyRectangle(r, tex, tinted, *texture, v(0), v(2));
-      else
-        FillRectangle(r, v(0), v(2));
+      }
       t += 3;
       continue;
     }
-    if (tex)
+    if (tex) {
       AddSafeTriangle(pending, v(0), v(1), v(2), side);
-    else
-      pending.insert(pending.end(), {Snapped(v(0)), Snapped(v(1)), Snapped(v(2))});
+      continue;
+    }
+    const bool opaque = v(0).color.a == 255 && v(1).color.a == 255 && v(2).color.a == 255;
+    if (opaque != pendingOpaque) {
+      flush();
+      pendingOpaque = opaque;
+    }
+    pending.insert(pending.end(), {Snapped(v(0)), Snapped(v(1)), Snapped(v(2))});
   }
   flush();
 }
@@ -233,15 +363,24 @@ struct Renderer::Upload {
   SDL_Texture* sdl;
   uint64_t version;
   std::vector<Tint> tints;  // software renderer: pre-coloured copies (see TintedFor)
+  struct Scaled {
+    SDL_Color color;
+    SDL_Rect src;
+    int w, h;
+    SDL_Texture* sdl;
+    uint64_t version;
+  };
+  std::vector<Scaled> scaled;  // software renderer: copies at a drawn size (see ScaledFor)
 
   ~Upload() {
     for (const Tint& t : tints) SDL_DestroyTexture(t.sdl);
+    for (const Scaled& s : scaled) SDL_DestroyTexture(s.sdl);
     SDL_DestroyTexture(sdl);
   }
 };
 
 std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const std::string& title,
-                                                Kind kind) {
+                                                 Kind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: SDL video did not start: ") + SDL_GetError());
     return nullptr;
@@ -281,7 +420,8 @@ std::unique_ptr<Renderer> Renderer::CreateWindow(int width, int height, const st
   SDL_RendererInfo info;
   r->_software =
       SDL_GetRendererInfo(r->_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  Log::Info(std::string("Window renderer: ") + (SDL_GetRendererInfo(r->_renderer, &info) == 0 ? info.name : "?"));
+  Log::Info(std::string("Window renderer: ") +
+            (SDL_GetRendererInfo(r->_renderer, &info) == 0 ? info.name : "?"));
   return r;
 }
 
@@ -289,7 +429,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreenGpu(int width, int height) {
   // With video already up (a window is open) a hidden window of that driver serves; otherwise the
   // offscreen driver's EGL needs no display.
   const bool up = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-  const std::string before = SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
+  const std::string before =
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "";
   if (!up) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   const int init = SDL_InitSubSystem(SDL_INIT_VIDEO);
   if (!up) SDL_SetHint(SDL_HINT_VIDEODRIVER, before.empty() ? nullptr : before.c_str());
@@ -300,15 +441,15 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreenGpu(int width, int height) {
   UseLinearFiltering();
   std::unique_ptr<Renderer> r(new Renderer());
   r->_hidden = true;
-  r->_window = SDL_CreateWindow("offscreen", 0, 0, width, height,
-                                SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+  r->_window =
+      SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
   if (!r->_window) {
     Log::Warning(std::string("No GL offscreen window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  r->_renderer = SDL_CreateRenderer(r->_window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  r->_renderer =
+      SDL_CreateRenderer(r->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!r->_renderer) {
     Log::Warning(std::string("No GL renderer: ") + SDL_GetError());
     return nullptr;
@@ -460,6 +601,9 @@ void Renderer::DrawCommands(const DrawList& list, float scale, float offsetX, fl
                             float width, float height) {
   static std::vector<SDL_Vertex> verts;
   const SDL_FRect area{offsetX, offsetY, width * scale, height * scale};
+  SDL_Surface* direct = nullptr;  // the output's pixels, when not drawing into a target
+  if (_software && !SDL_GetRenderTarget(_renderer))
+    direct = _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr;
   for (const DrawCommand& c : list.commands()) {
     SDL_FRect clip = area;
     if (c.clipped) {
@@ -485,8 +629,13 @@ void Renderer::DrawCommands(const DrawList& list, float scale, float offsetX, fl
     SDL_Texture* tex = c.texture ? TextureFor(*c.texture) : nullptr;
     if (c.texture && !tex) continue;
     if (_software)
-      DrawSoftware(_renderer, tex, c.texture, verts, c.indices,
-                   [&](const SDL_Color& color) { return TintedFor(*c.texture, color); });
+      DrawSoftware(
+          _renderer, tex, c.texture, verts, c.indices,
+          [&](const SDL_Color& color) { return TintedFor(*c.texture, color); },
+          [&](const SDL_Color& color, const SDL_Rect& src, int w, int h) {
+            return ScaledFor(*c.texture, color, src, w, h);
+          },
+          Canvas{direct, ic});
     else if (SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()),
                                 c.indices.data(), static_cast<int>(c.indices.size())) != 0 &&
              !_geometryErrorLogged) {
@@ -549,6 +698,61 @@ SDL_Texture* Renderer::TintedFor(const Texture& texture, const SDL_Color& color)
   if (!sdl) return nullptr;
   UploadTinted(texture, color, sdl);
   u->tints.push_back({color, sdl, texture.version()});
+  return sdl;
+}
+
+SDL_Texture* Renderer::ScaledFor(const Texture& texture, const SDL_Color& color,
+                                 const SDL_Rect& src, int w, int h) {
+  constexpr int kMaxPixels = 1 << 22;
+  if (texture.isTarget() || texture.pixels().empty() || w * h > kMaxPixels || !TextureFor(texture))
+    return nullptr;
+  if (src.x < 0 || src.y < 0 || src.x + src.w > texture.width() || src.y + src.h > texture.height())
+    return nullptr;
+  Upload* u = texture.backendHandle && static_cast<Upload*>(texture.backendHandle)->owner == this
+                  ? static_cast<Upload*>(texture.backendHandle)
+                  : _uploads[&texture];
+  for (auto it = u->scaled.begin(); it != u->scaled.end(); ++it) {
+    if (!SameColor(it->color, color) || it->w != w || it->h != h || it->src.x != src.x ||
+        it->src.y != src.y || it->src.w != src.w || it->src.h != src.h)
+      continue;
+    if (it->version == texture.version()) return it->sdl;
+    SDL_DestroyTexture(it->sdl);
+    u->scaled.erase(it);
+    break;
+  }
+  // The part, coloured, then stretched as SDL's linear scaling would on each copy.
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Texture* sdl = nullptr;
+  if (part && sized) {
+    const uint8_t* from = texture.pixels().data();
+    for (int y = 0; y < src.h; ++y) {
+      const uint8_t* row = from + (static_cast<size_t>(src.y + y) * texture.width() + src.x) * 4;
+      auto* out = static_cast<uint8_t*>(part->pixels) + static_cast<size_t>(y) * part->pitch;
+      for (int x = 0; x < src.w * 4; x += 4) {
+        out[x] = static_cast<uint8_t>((row[x] * color.r + 127) / 255);
+        out[x + 1] = static_cast<uint8_t>((row[x + 1] * color.g + 127) / 255);
+        out[x + 2] = static_cast<uint8_t>((row[x + 2] * color.b + 127) / 255);
+        out[x + 3] = row[x + 3];
+      }
+    }
+    if (SDL_SoftStretchLinear(part, nullptr, sized, nullptr) == 0) {
+      sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (sdl) {
+        SDL_SetTextureBlendMode(sdl, texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(sdl, nullptr, sized->pixels, sized->pitch);
+      }
+    }
+  }
+  if (part) SDL_FreeSurface(part);
+  if (sized) SDL_FreeSurface(sized);
+  if (!sdl) return nullptr;
+  constexpr size_t kMaxSizes = 4;  // an element that grows and shrinks would churn them
+  if (u->scaled.size() >= kMaxSizes) {
+    SDL_DestroyTexture(u->scaled.front().sdl);
+    u->scaled.erase(u->scaled.begin());
+  }
+  u->scaled.push_back({color, src, w, h, sdl, texture.version()});
   return sdl;
 }
 

@@ -25,6 +25,7 @@ struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
 
 class Renderer {
  public:
@@ -88,6 +89,8 @@ class Renderer {
   SDL_Texture* Create(const Texture& texture);
   SDL_Texture* TintedFor(const Texture& texture, const SDL_Color& color);
   void UploadTinted(const Texture& texture, const SDL_Color& color, SDL_Texture* sdl);
+  SDL_Texture* ScaledFor(const Texture& texture, const SDL_Color& color, const SDL_Rect& src, int w,
+                         int h);
   void DrawCommands(const DrawList& list, float scale, float offsetX, float offsetY, float width,
                     float height);
   static void ReleaseUpload(void* handle);

@@ -15,15 +15,6 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   return Vec2::Distance(p, a + ab * t);
 }
 
-bool InsideEvenOdd(const std::vector<Vec2>& poly, Vec2 p) {
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vec2 a = poly[i], b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
 Rect BoundsOf(const std::vector<Vec2>& pts, float grow) {
   float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
   for (Vec2 p : pts) {
@@ -64,16 +55,38 @@ void IconPainter::ForPixels(Rect box, F&& fn) {
 void IconPainter::Fill(const std::vector<Vec2>& poly) {
   if (poly.size() < 3) return;
   constexpr int kGrid = 4;  // 16 samples a pixel
-  ForPixels(BoundsOf(poly, 1), [&](int x, int y, Vec2) {
-    int hits = 0;
-    for (int sy = 0; sy < kGrid; ++sy)
-      for (int sx = 0; sx < kGrid; ++sx) {
-        const Vec2 s{(static_cast<float>(x) + (sx + 0.5f) / kGrid) / _scale,
-                     100 - (static_cast<float>(y) + (sy + 0.5f) / kGrid) / _scale};
-        hits += InsideEvenOdd(poly, s);
+  const Rect box = BoundsOf(poly, 1);
+  const int x0 = std::max(0, static_cast<int>(std::floor(box.x * _scale)));
+  const int x1 = std::min(_size - 1, static_cast<int>(std::ceil((box.x + box.w) * _scale)));
+  const int y0 = std::max(0, static_cast<int>(std::floor((100 - box.y - box.h) * _scale)));
+  const int y1 = std::min(_size - 1, static_cast<int>(std::ceil((100 - box.y) * _scale)));
+  // Even-odd per sample: a sample is inside when an odd number of the edges its row crosses lie
+  // to its right. Each sample row's crossings are found once and walked left to right.
+  std::vector<float> crossings[kGrid];
+  std::vector<int> hits(static_cast<size_t>(std::max(0, x1 - x0 + 1)));
+  for (int y = y0; y <= y1; ++y) {
+    std::fill(hits.begin(), hits.end(), 0);
+    for (int sy = 0; sy < kGrid; ++sy) {
+      const float py = 100 - (static_cast<float>(y) + (sy + 0.5f) / kGrid) / _scale;
+      std::vector<float>& xs = crossings[sy];
+      xs.clear();
+      for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > py) != (b.y > py)) xs.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
       }
-    if (hits) Put(x, y, static_cast<float>(hits) / (kGrid * kGrid));
-  });
+      std::sort(xs.begin(), xs.end());
+      size_t passed = 0;  // crossings at or left of the sample
+      for (int x = x0; x <= x1; ++x)
+        for (int sx = 0; sx < kGrid; ++sx) {
+          const float px = (static_cast<float>(x) + (sx + 0.5f) / kGrid) / _scale;
+          while (passed < xs.size() && !(px < xs[passed])) ++passed;
+          hits[static_cast<size_t>(x - x0)] += static_cast<int>((xs.size() - passed) & 1);
+        }
+    }
+    for (int x = x0; x <= x1; ++x)
+      if (const int h = hits[static_cast<size_t>(x - x0)])
+        Put(x, y, static_cast<float>(h) / (kGrid * kGrid));
+  }
 }
 
 void IconPainter::Stroke(const std::vector<Vec2>& pts, float width, bool closed) {

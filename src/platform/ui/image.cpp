@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/render/rounded_box.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/ui_draw_context.h"
@@ -76,9 +79,40 @@ std::vector<Vec2> Image::FilledPart(const std::vector<Vec2>& outline, Rect r, Ve
   return outline;
 }
 
+// A whole rounded or bordered box in plain colour, upright on the canvas and scaled alike on both
+// axes, goes to the renderer in slices (see RoundedBox); false for anything else.
+bool Image::DrawAsBox(UiDrawContext& ctx, Rect r) const {
+  const Affine2& m = ctx.toCanvas();
+  if (sprite || fillAmount < 1 || (cornerRadius <= 0 && borderWidth <= 0)) return false;
+  if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f || m.a <= 0 ||
+      std::fabs(m.a - m.d) > 1e-4f * m.a)
+    return false;
+  if (ctx.tint().a <= 0) return true;
+  CanvasPixels px;
+  if (const Renderer* renderer = Renderer::Active()) {
+    const Rect c = renderer->canvasPixelRect();
+    px = {c.w / DrawList::kCanvasWidth, c.x, c.y};
+  }
+  const Vec2 lo = m.Apply({r.x, r.y}), hi = m.Apply({r.x + r.w, r.y + r.h});
+  const float ppu = px.scale * m.a;  // output pixels per own unit
+  RoundedBox box;
+  box.x0 = px.originX + lo.x * px.scale;
+  box.x1 = px.originX + hi.x * px.scale;
+  box.y0 = px.originY + (DrawList::kCanvasHeight - hi.y) * px.scale;
+  box.y1 = px.originY + (DrawList::kCanvasHeight - lo.y) * px.scale;
+  box.radius = std::min(cornerRadius, std::min(r.w, r.h) / 2) * ppu;
+  box.border = std::min(borderWidth, std::min(r.w, r.h) / 2) * ppu;
+  box.fill = color * ctx.tint();
+  // The border fades with the image.
+  box.borderColor = borderColor.WithAlpha(borderColor.a * color.a) * ctx.tint();
+  RoundedBoxes::Append(ctx.list(), box, px);
+  return true;
+}
+
 void Image::Draw(UiDrawContext& ctx) {
   const Rect r = DrawRect(ctx.rect());
   if (r.w <= 0 || r.h <= 0 || fillAmount <= 0) return;
+  if (DrawAsBox(ctx, r)) return;
   const float ppu = std::max(ctx.pixelsPerUnit(), 1e-3f);
   const float feather = 1.0f / ppu;
   _mesh.Clear();

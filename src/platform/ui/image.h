@@ -39,6 +39,7 @@ class Image : public Graphic {
   Rect DrawRect(Rect rect) const;
 
  private:
+  bool DrawAsBox(UiDrawContext& context, Rect r) const;
   std::vector<Vec2> Outline(Rect r, float pixelsPerUnit) const;
   std::vector<Vec2> FilledPart(const std::vector<Vec2>& outline, Rect r, Vec2& center) const;
 

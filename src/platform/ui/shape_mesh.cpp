@@ -43,6 +43,68 @@ std::vector<Vec2> Miters(const std::vector<Vec2>& pts) {
   return m;
 }
 
+bool IsConvex(const std::vector<Vec2>& pts) {
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n], c = pts[(i + 2) % n];
+    if (Cross(b - a, c - b) < -1e-4f * (Vec2::Distance(a, b) + Vec2::Distance(b, c))) return false;
+  }
+  return true;
+}
+
+constexpr float kLevel = 1e-3f;  // heights closer than this are one level
+
+// Where horizontal lines through every point of a convex outline cross its edges elsewhere: a
+// point there on both sides at every such height lets horizontal slabs meet the outline only at
+// its own points. Per edge, in order along it.
+struct Cut {
+  size_t edge;
+  float t;
+};
+
+std::vector<Cut> LevelCuts(const std::vector<Vec2>& pts) {
+  std::vector<float> levels;
+  levels.reserve(pts.size());
+  for (Vec2 p : pts) levels.push_back(p.y);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(
+      std::unique(levels.begin(), levels.end(), [](float a, float b) { return b - a < kLevel; }),
+      levels.end());
+  std::vector<Cut> cuts;
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = pts[i], b = pts[(i + 1) % n];
+    const float lo = std::min(a.y, b.y) + kLevel, hi = std::max(a.y, b.y) - kLevel;
+    const auto first = std::upper_bound(levels.begin(), levels.end(), lo);
+    const auto last = std::lower_bound(levels.begin(), levels.end(), hi);
+    if (first >= last) continue;
+    const size_t at = cuts.size();
+    for (auto l = first; l != last; ++l) cuts.push_back({i, (*l - a.y) / (b.y - a.y)});
+    if (b.y < a.y) std::reverse(cuts.begin() + static_cast<long>(at), cuts.end());
+  }
+  return cuts;
+}
+
+// The outline with the cuts' points put in; rings of the same shape take the same cuts, so they
+// stay point for point.
+std::vector<Vec2> WithCuts(const std::vector<Vec2>& pts, const std::vector<Cut>& cuts) {
+  std::vector<Vec2> out;
+  out.reserve(pts.size() + cuts.size());
+  size_t c = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    out.push_back(pts[i]);
+    const Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+    for (; c < cuts.size() && cuts[c].edge == i; ++c) out.push_back(a + (b - a) * cuts[c].t);
+  }
+  return out;
+}
+
+std::vector<Vec2> Offset(const std::vector<Vec2>& pts, const std::vector<Vec2>& miters, float d) {
+  std::vector<Vec2> out(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) out[i] = pts[i] + miters[i] * d;
+  return out;
+}
+
 // Where the ray from `c` at `degrees` leaves the convex outline.
 Vec2 RayExit(const std::vector<Vec2>& outline, Vec2 c, float degrees) {
   const Vec2 d{std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
@@ -167,10 +229,9 @@ void ShapeMesh::Strip(const std::vector<int>& a, const std::vector<int>& b) {
   }
 }
 
-std::vector<int> ShapeMesh::AddRing(const std::vector<Vec2>& outline,
-                                    const std::vector<Vec2>& miters, float offset, Color color) {
-  std::vector<int> ids(outline.size());
-  for (size_t i = 0; i < outline.size(); ++i) ids[i] = Add(outline[i] + miters[i] * offset, color);
+std::vector<int> ShapeMesh::AddRing(const std::vector<Vec2>& points, Color color) {
+  std::vector<int> ids(points.size());
+  for (size_t i = 0; i < points.size(); ++i) ids[i] = Add(points[i], color);
   return ids;
 }
 
@@ -178,10 +239,75 @@ void ShapeMesh::Fill(const std::vector<Vec2>& raw, Vec2 fanCenter, Color color, 
   const std::vector<Vec2> outline = WithoutDuplicates(raw);
   if (outline.size() < 3) return;
   const std::vector<Vec2> m = Miters(outline);
-  const std::vector<int> solid = AddRing(outline, m, -feather / 2, color);
-  const std::vector<int> soft = AddRing(outline, m, feather / 2, color.WithAlpha(0));
-  if (!RectangleQuad(solid)) Fan(Add(fanCenter, color), solid);
+  std::vector<Vec2> inside = Offset(outline, m, -feather / 2);
+  std::vector<Vec2> rim = Offset(outline, m, feather / 2);
+  const bool slabs = !_textured && outline.size() > 4 && IsConvex(WithoutDuplicates(inside));
+  if (slabs) {
+    const std::vector<Cut> cuts = LevelCuts(inside);
+    inside = WithCuts(inside, cuts);
+    rim = WithCuts(rim, cuts);
+  }
+  const std::vector<int> solid = AddRing(inside, color);
+  const std::vector<int> soft = AddRing(rim, color.WithAlpha(0));
+  if (slabs)
+    Slabs(solid, color);
+  else if (!RectangleQuad(solid))
+    Fan(Add(fanCenter, color), solid);
   Strip(solid, soft);
+}
+
+void ShapeMesh::Quad(int a, int b, int c, int d) {
+  indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+// `ring`: a convex counter-clockwise outline with a point on both sides at every level (see
+// LevelCuts). Each slab between two levels is the rectangle its four corners share, in the draw
+// list's quad layout, with a thin triangle on either side where the side leans.
+void ShapeMesh::Slabs(const std::vector<int>& ring, Color color) {
+  const size_t n = ring.size();
+  const auto pos = [&](int id) { return vertices[static_cast<size_t>(id)].pos; };
+  size_t bottom = 0, top = 0;
+  for (size_t i = 1; i < n; ++i) {
+    if (pos(ring[i]).y < pos(ring[bottom]).y) bottom = i;
+    if (pos(ring[i]).y > pos(ring[top]).y) top = i;
+  }
+  std::vector<int> right, left;  // bottom to top
+  for (size_t i = bottom;; i = (i + 1) % n) {
+    right.push_back(ring[i]);
+    if (i == top) break;
+  }
+  for (size_t i = bottom;; i = (i + n - 1) % n) {
+    left.push_back(ring[i]);
+    if (i == top) break;
+  }
+  size_t i = 0, j = 0;
+  while (i + 1 < right.size() && j + 1 < left.size()) {
+    if (pos(right[i + 1]).y - pos(right[i]).y < kLevel) {
+      ++i;
+      continue;
+    }
+    if (pos(left[j + 1]).y - pos(left[j]).y < kLevel) {
+      ++j;
+      continue;
+    }
+    const int ra = right[i], rb = right[i + 1], la = left[j], lb = left[j + 1];
+    ++i;
+    ++j;
+    const Vec2 pla = pos(la), plb = pos(lb), pra = pos(ra), prb = pos(rb);
+    const float y0 = pra.y, y1 = prb.y;
+    const float x0 = std::max(pla.x, plb.x), x1 = std::min(pra.x, prb.x);
+    if (x1 - x0 < kLevel) {  // too narrow for a rectangle: the slab as two triangles
+      Quad(la, ra, rb, lb);
+      continue;
+    }
+    const int a = Add({x0, y0}, color), b = Add({x1, y0}, color), c = Add({x1, y1}, color),
+              d = Add({x0, y1}, color);
+    Quad(a, b, c, d);
+    if (plb.x - pla.x >= kLevel) indices.insert(indices.end(), {la, a, lb});
+    if (pla.x - plb.x >= kLevel) indices.insert(indices.end(), {la, lb, d});
+    if (pra.x - prb.x >= kLevel) indices.insert(indices.end(), {b, ra, rb});
+    if (prb.x - pra.x >= kLevel) indices.insert(indices.end(), {ra, rb, c});
+  }
 }
 
 // A plain rectangle's inside as one quad in the draw list's quad layout (a, b, c), (a, c, d) with
@@ -206,13 +332,23 @@ void ShapeMesh::FillWithBorder(const std::vector<Vec2>& outer, const std::vector
   // Repeated points are kept so the two outlines stay point for point.
   const std::vector<Vec2> mo = Miters(outer);
   const std::vector<Vec2> mi = Miters(inner);
-  const std::vector<int> soft = AddRing(outer, mo, feather / 2, border.WithAlpha(0));
-  const std::vector<int> edge = AddRing(outer, mo, -feather / 2, border);
-  const std::vector<int> band = AddRing(inner, mi, feather / 2, border);
-  const std::vector<int> inside = AddRing(inner, mi, -feather / 2, fill);
-  const int c = Add(center, fill);
+  std::vector<Vec2> rim = Offset(outer, mo, feather / 2), edgePts = Offset(outer, mo, -feather / 2),
+                    bandPts = Offset(inner, mi, feather / 2),
+                    insidePts = Offset(inner, mi, -feather / 2);
+  const bool slabs = !_textured && inner.size() > 4 && IsConvex(WithoutDuplicates(insidePts));
+  if (slabs) {
+    const std::vector<Cut> cuts = LevelCuts(insidePts);
+    for (auto* ring : {&rim, &edgePts, &bandPts, &insidePts}) *ring = WithCuts(*ring, cuts);
+  }
+  const std::vector<int> soft = AddRing(rim, border.WithAlpha(0));
+  const std::vector<int> edge = AddRing(edgePts, border);
+  const std::vector<int> band = AddRing(bandPts, border);
+  const std::vector<int> inside = AddRing(insidePts, fill);
   Strip(edge, soft);
   Strip(band, edge);
   Strip(inside, band);
-  Fan(c, inside);
+  if (slabs)
+    Slabs(inside, fill);
+  else if (!RectangleQuad(inside))
+    Fan(Add(center, fill), inside);
 }

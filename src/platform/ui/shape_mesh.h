@@ -31,7 +31,9 @@ class ShapeMesh {
   static std::vector<Vec2> Pie(const std::vector<Vec2>& outline, Vec2 center, float startDegrees,
                                float sweepDegrees);
 
-  // A polygon every ray from `fanCenter` crosses once, in one colour.
+  // A polygon every ray from `fanCenter` crosses once, in one colour. A convex one in plain colour
+  // is cut into horizontal slabs (a rectangle and two slivers each), which the software renderer
+  // fills for about their own area; a fan of big triangles costs it each one's bounding box.
   void Fill(const std::vector<Vec2>& outline, Vec2 fanCenter, Color color, float feather);
   // A filled outline with a border of `width` inside it; `inner` must have the same point count.
   void FillWithBorder(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Vec2 center,
@@ -41,9 +43,10 @@ class ShapeMesh {
   int Add(Vec2 p, Color c);
   void Fan(int center, const std::vector<int>& ring);
   bool RectangleQuad(const std::vector<int>& ring);
+  void Slabs(const std::vector<int>& ring, Color color);
+  void Quad(int a, int b, int c, int d);
   void Strip(const std::vector<int>& a, const std::vector<int>& b);
-  std::vector<int> AddRing(const std::vector<Vec2>& outline, const std::vector<Vec2>& miters,
-                           float offset, Color color);
+  std::vector<int> AddRing(const std::vector<Vec2>& points, Color color);
 
   bool _textured = false;
   Rect _uvRect;
