@@ -657,7 +657,7 @@ SDL_Texture* Renderer::TextureFor(const Texture& texture) {
   if (!u) {
     SDL_Texture* sdl = Create(texture);
     if (!sdl) return nullptr;
-    u = new Upload{this, const_cast<Texture*>(&texture), sdl, texture.version(), {}};
+    u = new Upload{this, const_cast<Texture*>(&texture), sdl, texture.version(), {}, {}};
     _uploads[&texture] = u;
     if (!texture.backendHandle) {
       u->texture->backendHandle = u;
