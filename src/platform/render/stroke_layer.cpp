@@ -32,6 +32,7 @@ void StrokeLayer::Remove(LineRenderer& line) {
   _baked.erase(_baked.begin() + static_cast<long>(i));
   if (i < _baseCount) _baseValid = false;
   if (_building && i < _buildCount) _buildCount = 0;  // the redraw starts over without it
+  if (_resize && i < _resize->count) _resize->count = 0;
   if (i < _drawn)
     _layerValid = false;
   else
@@ -50,8 +51,19 @@ bool StrokeLayer::EnsureTextures(Renderer& renderer, const Camera& camera) {
   const int w = std::clamp(static_cast<int>(std::ceil(worldRect.w * ppw)), 1, kMaxSide);
   const int h = std::clamp(static_cast<int>(std::ceil(worldRect.h * ppw)), 1, kMaxSide);
   const bool lost = _texture && (!_texture->backendHandle || !_base->backendHandle);
-  if (!_texture || lost || _owner != &renderer || _texture->width() != w ||
-      _texture->height() != h) {
+  const bool resized = _texture && (_texture->width() != w || _texture->height() != h);
+  if (resized && !lost && _owner == &renderer && _hasPicture) {
+    // The old picture stays, at its density, until the new one is drawn.
+    const bool sameSize = _resize && _resize->picture->width() == w && _resize->picture->height() == h;
+    if (!sameSize) {
+      _resize = Resize{Texture::CreateTarget(w, h), 0,
+                       std::min(static_cast<float>(w) / worldRect.w, static_cast<float>(h) / worldRect.h)};
+      _resize->picture->opaque = background.a >= 1;
+    }
+    return true;
+  }
+  _resize.reset();
+  if (!_texture || lost || _owner != &renderer || resized) {
     _texture = Texture::CreateTarget(w, h);
     _texture->opaque = background.a >= 1;
     _base = Texture::CreateTarget(w, h);
@@ -68,6 +80,7 @@ bool StrokeLayer::EnsureTextures(Renderer& renderer, const Camera& camera) {
 
 void StrokeLayer::Render(Renderer& renderer, const Camera& camera, DrawList& list) {
   if (worldRect.w <= 0 || worldRect.h <= 0 || !EnsureTextures(renderer, camera)) return;
+  if (_resize && ContinueResize(renderer)) FinishResize();
   if (!_baseValid && !_building && _hasPicture && !_baked.empty()) {
     _building = Texture::CreateTarget(_base->width(), _base->height());
     _building->opaque = true;
@@ -109,10 +122,10 @@ void StrokeLayer::Render(Renderer& renderer, const Camera& camera, DrawList& lis
   AppendQuad(camera, list);
 }
 
-size_t StrokeLayer::MeshVertices(size_t i) {
+size_t StrokeLayer::MeshVertices(size_t i, float pixelsPerWorld) {
   const float scale =
       _baked[i]->useWorldSpace ? 1 : std::fabs(_baked[i]->transform().lossyScale().x);
-  return _baked[i]->Mesh(1 / _pixelsPerWorld / scale).vertices().size();
+  return _baked[i]->Mesh(1 / pixelsPerWorld / scale).vertices().size();
 }
 
 bool StrokeLayer::ContinueRedraw(Renderer& renderer) {
@@ -120,12 +133,40 @@ bool StrokeLayer::ContinueRedraw(Renderer& renderer) {
   if (_buildCount > target) _buildCount = 0;  // it holds strokes now among the newest: start over
   const size_t from = _buildCount;
   size_t to = from, vertices = 0;
-  while (to < target && (to == from || vertices + MeshVertices(to) <= kRedrawVertexBudget))
-    vertices += MeshVertices(to++);
+  while (to < target &&
+         (to == from || vertices + MeshVertices(to, _pixelsPerWorld) <= kRedrawVertexBudget))
+    vertices += MeshVertices(to++, _pixelsPerWorld);
   // From 0 the texture starts afresh over the background, even with nothing to draw.
   if (from == 0 || to > from) DrawLines(renderer, *_building, from, to, nullptr);
   _buildCount = to;
   return _buildCount == target;
+}
+
+bool StrokeLayer::ContinueResize(Renderer& renderer) {
+  Resize& r = *_resize;
+  const size_t from = r.count;
+  size_t to = from, vertices = 0;
+  while (to < _baked.size() &&
+         (to == from || vertices + MeshVertices(to, r.pixelsPerWorld) <= kRedrawVertexBudget))
+    vertices += MeshVertices(to++, r.pixelsPerWorld);
+  if (from == 0 || to > from) DrawLines(renderer, *r.picture, from, to, nullptr, r.pixelsPerWorld);
+  r.count = to;
+  return r.count == _baked.size();
+}
+
+// The new picture holds every stroke: it is shown from now on, and the kept base is drawn again at
+// the new size over the next frames.
+void StrokeLayer::FinishResize() {
+  _texture = std::move(_resize->picture);
+  _pixelsPerWorld = _resize->pixelsPerWorld;
+  _resize.reset();
+  _base = Texture::CreateTarget(_texture->width(), _texture->height());
+  _base->opaque = true;
+  _building = nullptr;
+  _baseCount = 0;
+  _baseValid = false;
+  _layerValid = true;
+  _drawn = _baked.size();
 }
 
 // Keeps the base at most 2 x kNewest strokes behind, each stroke drawn into it once.
@@ -140,11 +181,16 @@ void StrokeLayer::AdvanceBase(Renderer& renderer) {
 // the texture starts afresh (from 0), else over what it holds.
 void StrokeLayer::DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to,
                             const Texture* under) {
+  DrawLines(renderer, into, from, to, under, _pixelsPerWorld);
+}
+
+void StrokeLayer::DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to,
+                            const Texture* under, float pixelsPerWorld) {
   DrawList target;
   const float w = static_cast<float>(into.width()), h = static_cast<float>(into.height());
   if (under) target.AddQuad(under, {0, 0}, {w, h}, Color::white());
   std::vector<Vertex> scratch;
-  const float feather = 1 / _pixelsPerWorld;
+  const float feather = 1 / pixelsPerWorld;
   for (size_t i = from; i < to; ++i) {
     LineRenderer* line = _baked[i];
     const float scale = line->useWorldSpace ? 1 : std::fabs(line->transform().lossyScale().x);
@@ -152,8 +198,7 @@ void StrokeLayer::DrawLines(Renderer& renderer, Texture& into, size_t from, size
     scratch.assign(mesh.vertices().begin(), mesh.vertices().end());
     for (Vertex& v : scratch) {
       const Vec2 world = line->useWorldSpace ? v.pos : line->transform().TransformPoint(v.pos);
-      v.pos = {(world.x - worldRect.x) * _pixelsPerWorld,
-               (world.y - worldRect.y) * _pixelsPerWorld};
+      v.pos = {(world.x - worldRect.x) * pixelsPerWorld, (world.y - worldRect.y) * pixelsPerWorld};
     }
     target.AddTriangles(nullptr, scratch.data(), static_cast<int>(scratch.size()),
                         mesh.indices().data(), static_cast<int>(mesh.indices().size()));

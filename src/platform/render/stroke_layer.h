@@ -10,12 +10,15 @@
 // costs a copy and a few strokes; only removing an older stroke draws everything again. That full
 // redraw never stalls a frame: once the layer has a picture, the new base is drawn a budget of
 // vertices a frame while the old picture stays on screen (with new strokes added to it), and it
-// takes over when complete. Only a first picture (a new board, a resized window) is drawn at once.
+// takes over when complete. A new density (a resized window, a banner shrinking the board) is
+// drawn the same way into a texture of the new size while the old picture stays, scaled; only a
+// first picture (a new board) is drawn at once.
 // The texture covers worldRect at the output's pixel density, so strokes look the same baked or
 // live. Without a renderer the layer only keeps its list.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -50,6 +53,7 @@ class StrokeLayer : public Component {
   int fullRedraws() const { return _fullRedraws; }  // every stroke drawn again
   int rebuilds() const { return _rebuilds; }        // the kept base copied and the newest drawn
   bool redrawing() const { return _building != nullptr; }  // a full redraw spread over frames
+  bool resizing() const { return _resize.has_value(); }    // a new density spread over frames
   // Line vertices a frame draws into a base being redrawn (a few milliseconds in software).
   static constexpr size_t kRedrawVertexBudget = 16000;
 
@@ -64,10 +68,15 @@ class StrokeLayer : public Component {
 
   bool EnsureTextures(Renderer& renderer, const Camera& camera);
   void DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to, const Texture* under);
+  void DrawLines(Renderer& renderer, Texture& into, size_t from, size_t to, const Texture* under,
+                 float pixelsPerWorld);
   void AdvanceBase(Renderer& renderer);
   // Draws the next strokes into the base being redrawn; true once it holds all it should.
   bool ContinueRedraw(Renderer& renderer);
-  size_t MeshVertices(size_t i);
+  size_t MeshVertices(size_t i, float pixelsPerWorld);
+  // Draws the next strokes at the new density; true once the new picture holds every stroke.
+  bool ContinueResize(Renderer& renderer);
+  void FinishResize();
   void AppendQuad(const Camera& camera, DrawList& list) const;
 
   std::vector<LineRenderer*> _baked;  // oldest first
@@ -79,6 +88,14 @@ class StrokeLayer : public Component {
   std::shared_ptr<Texture> _building;  // the next base, drawn over several frames
   size_t _buildCount = 0;              // _baked[0, _buildCount) are in it
   float _pixelsPerWorld = 0;
+
+  // The picture at a new density, drawn over several frames while the old one is shown.
+  struct Resize {
+    std::shared_ptr<Texture> picture;
+    size_t count = 0;  // _baked[0, count) are in it
+    float pixelsPerWorld = 1;
+  };
+  std::optional<Resize> _resize;
   Renderer* _owner = nullptr;  // the renderer the textures were drawn by
   int _fullRedraws = 0, _rebuilds = 0;
   static inline std::vector<StrokeLayer*> _enabled;

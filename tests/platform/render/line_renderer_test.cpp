@@ -270,6 +270,51 @@ TEST_F(StrokeLayerTest, FullRedrawOfABigBoardIsSpreadOverFrames) {
   EXPECT_LT(Brightness({0, 3.25f}), 40) << "the stroke baked during the redraw";
 }
 
+// A new density (the board shown larger or smaller) draws the picture again at the new size a
+// budget of vertices a frame: the old picture stays, scaled, meanwhile; strokes baked or taken
+// away during it are kept right; then the new picture shows and the kept base follows.
+TEST_F(StrokeLayerTest, ANewDensityIsDrawnOverFramesBehindTheOldPicture) {
+  std::vector<LineRenderer*> lines;
+  for (int i = 0; i < 300; ++i) {
+    LineRenderer& l = Stroke(0);
+    const float y = -3.5f + static_cast<float>(i % 15) * 0.5f;
+    std::vector<Vec3> wiggle;
+    for (int k = 0; k < 60; ++k)
+      wiggle.push_back({-3.5f + 0.1f * static_cast<float>(k), y + (k % 2 ? 0.04f : 0.0f), 0});
+    l.SetPositions(wiggle);
+    layer->Bake(l);
+    lines.push_back(&l);
+  }
+  pipeline.RenderFrame(renderer.get());
+  ASSERT_FALSE(layer->resizing());
+  const int width = layer->texture()->width();
+
+  camera->orthographicSize *= 0.8f;  // the board drawn larger: more pixels a world unit
+  int frames = 0;
+  LineRenderer* late = nullptr;
+  do {
+    pipeline.RenderFrame(renderer.get());
+    if (frames == 0) {
+      EXPECT_TRUE(layer->resizing());
+      EXPECT_EQ(layer->texture()->width(), width) << "the old picture is shown meanwhile";
+      EXPECT_LT(Brightness({-1, -3.5f}), 40) << "and it shows the strokes where they are";
+      late = &Stroke(2.75f);
+      layer->Bake(*late);
+      lines[0]->Clear();  // one of the y = -3.5 row, already drawn into the new picture or not
+    }
+  } while (layer->resizing() && ++frames < 100);
+  EXPECT_GT(frames, 1);
+  EXPECT_LT(frames, 100);
+  EXPECT_GT(layer->texture()->width(), width);
+  for (int i = 0; i < 200 && layer->redrawing(); ++i) pipeline.RenderFrame(renderer.get());
+  EXPECT_FALSE(layer->redrawing());
+  EXPECT_LT(Brightness({-1, -3.5f}), 40) << "the rest of the row";
+  EXPECT_LT(Brightness({0, 3.25f}), 40) << "the stroke baked during the resize";
+  for (int i = 0; i < 300; i += 15) lines[static_cast<size_t>(i)]->Clear();  // the whole row
+  for (int i = 0; i < 200; ++i) pipeline.RenderFrame(renderer.get());
+  EXPECT_GT(Brightness({-1, -3.5f}), 250) << "an undo after the resize, from the new base";
+}
+
 // Dark along the whole body of the line with no pinholes, white away from it; the same whether
 // the stroke is live or baked. SDL's software rasteriser snaps vertices to half pixels, so edges
 // may land up to about two pixels out (the feather is one).
