@@ -96,6 +96,14 @@ TEST_F(ResourcesTest, NamesThatLeaveTheDataFolderAreRefused) {
 
 class ResourceRequestTest : public ResourcesTest {
  protected:
+  void SetUp() override {
+    ResourcesTest::SetUp();
+    ResourceRequest::readInline = false;  // the reads on their own thread
+  }
+  void TearDown() override {
+    ResourceRequest::readInline = true;
+    ResourcesTest::TearDown();
+  }
   // Steps frames until the request is done; a bounded number of frames, no sleeping.
   long StepUntilDone(ResourceRequest& r) {
     for (int i = 0; i < 100000 && !r.isDone(); ++i) {
