@@ -208,7 +208,29 @@ void CopyRectangle(SDL_Renderer* r, SDL_Texture* tex, SDL_Texture* tinted, const
 // A quad showing a scaled part of a texture, from a copy made once at that size and colour (SDL
 // stretches into a scratch surface and blends that on every scaled copy): false when there is
 // no such copy to be had (a flip, a render target, a quad already 1:1).
-using ScaledCopy = std::function<SDL_Texture*(const SDL_Color&, const SDL_Rect&, int, int)>;
+using ScaledCopy =
+    std::function<SDL_Texture*(const SDL_Color&, const SDL_Rect&, int, int, SDL_Rect& clear)>;
+
+// Copies `copy` to `to` around its transparent middle `clear` (copy pixels): blending a clear
+// pixel leaves the output as it was, so skipping them draws the same picture (a frame around a
+// board, a ring) at the cost of its visible part.
+void CopyAround(SDL_Renderer* r, SDL_Texture* copy, const SDL_Rect& to, const SDL_Rect& clear) {
+  if (clear.w < 64 || clear.h < 64) {
+    SDL_RenderCopy(r, copy, nullptr, &to);
+    return;
+  }
+  const SDL_Rect parts[] = {
+      {0, 0, to.w, clear.y},                                               // above
+      {0, clear.y + clear.h, to.w, to.h - clear.y - clear.h},              // below
+      {0, clear.y, clear.x, clear.h},                                      // left
+      {clear.x + clear.w, clear.y, to.w - clear.x - clear.w, clear.h},  // right
+  };
+  for (const SDL_Rect& part : parts) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    const SDL_Rect at{to.x + part.x, to.y + part.y, part.w, part.h};
+    SDL_RenderCopy(r, copy, &part, &at);
+  }
+}
 bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
                    const SDL_Vertex& c, const ScaledCopy& scaled) {
   if (texture.isTarget() || !texture.linearFilter || a.color.a == 0) return false;
@@ -226,7 +248,8 @@ bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
                         std::fabs(fh - static_cast<float>(source.rect.h)) < 1;
   if (w <= 0 || h <= 0 || oneToOne) return false;  // CopyRectangle copies it unscaled
   // A fade keeps the copy and only weights it (an opaque texture's copy blends meanwhile).
-  SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h);
+  SDL_Rect clear{0, 0, 0, 0};
+  SDL_Texture* copy = scaled({a.color.r, a.color.g, a.color.b, 255}, source.rect, w, h, clear);
   if (!copy) return false;
   const SDL_Rect to{dst.x, dst.y, w, h};
   const bool fading = a.color.a != 255;
@@ -234,7 +257,10 @@ bool CopyPrescaled(SDL_Renderer* r, const Texture& texture, const SDL_Vertex& a,
     SDL_SetTextureAlphaMod(copy, a.color.a);
     if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderCopy(r, copy, nullptr, &to);
+  if (texture.opaque)
+    SDL_RenderCopy(r, copy, nullptr, &to);
+  else
+    CopyAround(r, copy, to, clear);
   if (fading) {
     SDL_SetTextureAlphaMod(copy, 255);
     if (texture.opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
@@ -369,6 +395,7 @@ struct Renderer::Upload {
     int w, h;
     SDL_Texture* sdl;
     uint64_t version;
+    SDL_Rect clear;  // its fully transparent middle
   };
   std::vector<Scaled> scaled;  // software renderer: copies at a drawn size (see ScaledFor)
 
@@ -632,8 +659,8 @@ void Renderer::DrawCommands(const DrawList& list, float scale, float offsetX, fl
       DrawSoftware(
           _renderer, tex, c.texture, verts, c.indices,
           [&](const SDL_Color& color) { return TintedFor(*c.texture, color); },
-          [&](const SDL_Color& color, const SDL_Rect& src, int w, int h) {
-            return ScaledFor(*c.texture, color, src, w, h);
+          [&](const SDL_Color& color, const SDL_Rect& src, int w, int h, SDL_Rect& clear) {
+            return ScaledFor(*c.texture, color, src, w, h, clear);
           },
           Canvas{direct, ic});
     else if (SDL_RenderGeometry(_renderer, tex, verts.data(), static_cast<int>(verts.size()),
@@ -701,8 +728,35 @@ SDL_Texture* Renderer::TintedFor(const Texture& texture, const SDL_Color& color)
   return sdl;
 }
 
+namespace {
+
+// The widest row of clear pixels through the middle of an RGBA surface, grown up and down while
+// every pixel under it stays clear: a rectangle where nothing shows (empty when the middle shows).
+SDL_Rect ClearMiddle(const SDL_Surface& s) {
+  const auto alpha = [&](int x, int y) {
+    return static_cast<const uint8_t*>(s.pixels)[static_cast<size_t>(y) * s.pitch + x * 4 + 3];
+  };
+  const int cx = s.w / 2, cy = s.h / 2;
+  if (s.w < 3 || s.h < 3 || alpha(cx, cy) != 0) return {0, 0, 0, 0};
+  int left = cx, right = cx;
+  while (left > 0 && alpha(left - 1, cy) == 0) --left;
+  while (right + 1 < s.w && alpha(right + 1, cy) == 0) ++right;
+  const auto rowClear = [&](int y) {
+    for (int x = left; x <= right; ++x)
+      if (alpha(x, y) != 0) return false;
+    return true;
+  };
+  int top = cy, bottom = cy;
+  while (top > 0 && rowClear(top - 1)) --top;
+  while (bottom + 1 < s.h && rowClear(bottom + 1)) ++bottom;
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
 SDL_Texture* Renderer::ScaledFor(const Texture& texture, const SDL_Color& color,
-                                 const SDL_Rect& src, int w, int h) {
+                                 const SDL_Rect& src, int w, int h, SDL_Rect& clear) {
+  clear = {0, 0, 0, 0};
   constexpr int kMaxPixels = 1 << 22;
   if (texture.isTarget() || texture.pixels().empty() || w * h > kMaxPixels || !TextureFor(texture))
     return nullptr;
@@ -715,7 +769,10 @@ SDL_Texture* Renderer::ScaledFor(const Texture& texture, const SDL_Color& color,
     if (!SameColor(it->color, color) || it->w != w || it->h != h || it->src.x != src.x ||
         it->src.y != src.y || it->src.w != src.w || it->src.h != src.h)
       continue;
-    if (it->version == texture.version()) return it->sdl;
+    if (it->version == texture.version()) {
+      clear = it->clear;
+      return it->sdl;
+    }
     SDL_DestroyTexture(it->sdl);
     u->scaled.erase(it);
     break;
@@ -737,6 +794,7 @@ SDL_Texture* Renderer::ScaledFor(const Texture& texture, const SDL_Color& color,
       }
     }
     if (SDL_SoftStretchLinear(part, nullptr, sized, nullptr) == 0) {
+      clear = ClearMiddle(*sized);
       sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
       if (sdl) {
         SDL_SetTextureBlendMode(sdl, texture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -752,7 +810,7 @@ SDL_Texture* Renderer::ScaledFor(const Texture& texture, const SDL_Color& color,
     SDL_DestroyTexture(u->scaled.front().sdl);
     u->scaled.erase(u->scaled.begin());
   }
-  u->scaled.push_back({color, src, w, h, sdl, texture.version()});
+  u->scaled.push_back({color, src, w, h, sdl, texture.version(), clear});
   return sdl;
 }
 

@@ -89,8 +89,9 @@ class Renderer {
   SDL_Texture* Create(const Texture& texture);
   SDL_Texture* TintedFor(const Texture& texture, const SDL_Color& color);
   void UploadTinted(const Texture& texture, const SDL_Color& color, SDL_Texture* sdl);
+  // `clear`: set to the copy's fully transparent middle (empty when it has none).
   SDL_Texture* ScaledFor(const Texture& texture, const SDL_Color& color, const SDL_Rect& src, int w,
-                         int h);
+                         int h, SDL_Rect& clear);
   void DrawCommands(const DrawList& list, float scale, float offsetX, float offsetY, float width,
                     float height);
   static void ReleaseUpload(void* handle);
