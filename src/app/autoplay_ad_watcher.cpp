@@ -27,10 +27,6 @@ const char* KindName(SimulatedAdKind kind) {
   }
   return "Ad";
 }
-
-bool PaysAReward(SimulatedAdKind kind) {
-  return kind == SimulatedAdKind::Rewarded || kind == SimulatedAdKind::RewardedInterstitial;
-}
 }  // namespace
 
 void AutoplayAdWatcher::Ensure() {
@@ -65,7 +61,7 @@ void AutoplayAdWatcher::Watch() {
   if (network->fullScreenShowing() && !_onScreen) {
     _onScreen = true;
     _tapped = false;
-    _rewardKind = PaysAReward(network->showingKind());
+    _rewardKind = PaysReward(network->showingKind());
     _format = KindName(network->showingKind());
     _shownAt = now;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "drawing/steady_hand.h"
 #include "drawing/stroke.h"
 #include "drawing/whiteboard.h"
 #include "match/bot_seat.h"
@@ -90,8 +91,10 @@ void TurnReplay::Record(const Whiteboard& board) {
     }
     std::vector<Point>& points = _live[i].points;
     // The steady hand still moves the newest points of the stroke being drawn: keep them as shown.
-    if (i + 1 == strokes.size())
-      for (size_t k = 0; k < points.size(); ++k) points[k].position = stroke._Positions[k];
+    if (i + 1 == strokes.size()) {
+      const size_t settled = points.size() > SteadyHand::kLag ? points.size() - SteadyHand::kLag : 0;
+      for (size_t k = settled; k < points.size(); ++k) points[k].position = stroke._Positions[k];
+    }
     for (size_t k = points.size(); k < stroke._Positions.size(); ++k)
       points.push_back({stroke._Positions[k], now});
   }

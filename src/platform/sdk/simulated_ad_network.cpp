@@ -43,10 +43,6 @@ const char* KindName(SimulatedAdKind kind) {
   return "Ad";
 }
 
-bool Rewards(SimulatedAdKind kind) {
-  return kind == SimulatedAdKind::Rewarded || kind == SimulatedAdKind::RewardedInterstitial;
-}
-
 bool Draw(float chance) { return Random::Value() < chance || chance >= 1; }
 
 RectTransform& Box(const char* name, GameObject* parent, Rect r) {
@@ -308,7 +304,7 @@ bool SimulatedAdNetwork::ShowFullScreen(SimulatedAdKind kind, ShowCallbacks call
 void SimulatedAdNetwork::CountdownOver() {
   _secondsLeft = 0;
   _countdownDone = true;
-  if (Rewards(_showingKind) && !_earned) {
+  if (PaysReward(_showingKind) && !_earned) {
     _earned = true;
     Log::Info("Simulated ad network: reward earned");
     if (_callbacks.earned) _callbacks.earned();
@@ -318,7 +314,7 @@ void SimulatedAdNetwork::CountdownOver() {
 }
 
 void SimulatedAdNetwork::RefreshOverlay() {
-  const bool rewards = Rewards(_showingKind);
+  const bool rewards = PaysReward(_showingKind);
   if (Text* t = _kindText.get()) t->text = KindName(_showingKind);
   if (Text* t = _countdownText.get())
     t->text = _countdownDone ? (rewards ? "\xE2\x9C\x93" : "0")
@@ -341,7 +337,7 @@ void SimulatedAdNetwork::CloseFullScreen() {
     overlay->SetActive(false);
   }
   Log::Info(std::string("Simulated ad network: ") + KindName(_showingKind) + " closed" +
-            (Rewards(_showingKind) ? (_earned ? " (reward earned)" : " early (no reward)") : ""));
+            (PaysReward(_showingKind) ? (_earned ? " (reward earned)" : " early (no reward)") : ""));
   ShowCallbacks callbacks = std::move(_callbacks);
   _callbacks = {};
   if (_pausedApp) {

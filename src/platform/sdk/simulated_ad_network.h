@@ -28,6 +28,10 @@
 class Text;
 
 enum class SimulatedAdKind { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen };
+// The kinds that pay a reward once watched to the end.
+inline bool PaysReward(SimulatedAdKind kind) {
+  return kind == SimulatedAdKind::Rewarded || kind == SimulatedAdKind::RewardedInterstitial;
+}
 
 class SimulatedAdNetwork : public Component {
  public:
